@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Formats every C++ file in place; with --check, only reports those that need it.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+mode=(-i)
+[[ ${1:-} == --check ]] && mode=(--dry-run --Werror)
+find src tests tools cmake \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 40 -P "$(nproc)" clang-format "${mode[@]}"
