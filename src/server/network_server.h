@@ -1,0 +1,37 @@
+// The server on a port: HTTP and WebSockets, with TLS when given a certificate. It serves, on threads of its own,
+// from construction to destruction.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "net/clock.h"
+
+namespace server {
+
+struct NetworkServerOptions {
+  std::string listen = "127.0.0.1:0";  ///< HOST:PORT; port 0 takes a free one.
+  std::filesystem::path dataFolder;
+  std::filesystem::path cosmeticsFile;
+  std::filesystem::path certificateFile;
+  std::filesystem::path keyFile;
+  /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
+  net::Millis silenceLimit{9000};
+};
+
+class NetworkServer {
+ public:
+  /// Throws `std::runtime_error`, with a line for the user, when it cannot serve.
+  NetworkServer(const NetworkServerOptions& options, const net::Clock& clock);
+  ~NetworkServer();
+
+  /// What a client passes as `--server`, with the port that was taken.
+  const std::string& Url() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace server
