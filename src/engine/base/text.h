@@ -1,0 +1,15 @@
+// Small text routines.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Without the white space at either end.
+std::string_view Trim(std::string_view text);
+
+/// The pieces between any of `separators`, trimmed, the empty ones left out. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators = " \t\r\n");
+
+}  // namespace engine

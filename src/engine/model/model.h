@@ -1,0 +1,31 @@
+// A figure or prop described by shapes on bones. Immutable and shared; its mesh is baked when first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/model/mesh.h"
+
+namespace engine {
+
+class Animator;
+class Node;
+
+class Model {
+ public:
+  static constexpr int maxBones = 32;
+
+  /// Reads the bones and shapes among the children of `node`, leaving other children alone.
+  static std::shared_ptr<const Model> Read(const Node& node);
+  /// The model in models/NAME.xml, loaded once.
+  static std::shared_ptr<const Model> Load(const std::string& name);
+
+  virtual ~Model() = default;
+
+  virtual const Mesh& BakedMesh() const = 0;
+  /// One matrix for each bone, from rest to the animator's present pose; the rest pose without an animator.
+  virtual void Pose(const Animator* animator, std::vector<Mat4>& bones) const = 0;
+};
+
+}  // namespace engine
