@@ -1,0 +1,37 @@
+// The game's window: shows the current world and feeds it the player's input. At most one exists, and it must be
+// made before any picture is asked for. Without one, engine/render/picture.h draws off screen.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class GlWindow;
+class World;
+
+struct DisplayOptions {
+  std::string title;
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  std::filesystem::path icon;  ///< An SVG file, if any.
+};
+
+class Display {
+ public:
+  /// Throws std::runtime_error, with a line for the user, when there is no display or no OpenGL ES 3.
+  explicit Display(const DisplayOptions& options);
+  ~Display();
+
+  /// Runs frames at 60 a second and shows them, until the world asks to quit. Closing the window, SIGINT and
+  /// SIGTERM make it ask. Raises the world's onPause; onQuit is left to the caller.
+  void Run(World& world);
+
+ private:
+  std::unique_ptr<GlWindow> _window;
+};
+
+}  // namespace engine
