@@ -60,6 +60,8 @@ class Component : public Trackable {
   virtual void OnDisable() {}
   /// Only for a component that has woken.
   virtual void OnDestroy() {}
+  /// The object itself, active or not, was built, copied, moved in the tree, or switched on or off. Before any waking.
+  virtual void OnTreeChanged() {}
 
   // For the components on the object of a trigger volume.
   virtual void OnTriggerEnter(Collider&) {}

@@ -55,8 +55,12 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool active) {
-  _activeSelf = active;
+  if (std::exchange(_activeSelf, active) != active) TreeChanged();
   RefreshActive();
+}
+
+void Object::TreeChanged() {
+  for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnTreeChanged();
 }
 
 void Object::RefreshActive() {
@@ -120,6 +124,7 @@ void Object::SetParent(ObjectRef parent) {
   newParent._children.push_back(std::move(self));
   _parent = &newParent;
   Moved();
+  TreeChanged();
   RefreshActive();
 }
 
@@ -152,6 +157,7 @@ void Object::SetSiblingIndex(int index) {
   std::unique_ptr<Object> self = Detach();
   auto& siblings = _parent->_children;
   siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
+  TreeChanged();
 }
 
 ObjectRef Object::Find(std::string_view path) const {

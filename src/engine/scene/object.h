@@ -170,6 +170,7 @@ class Object final : public Trackable {
   void RefreshActive();
   void MarkActive();
   void RefreshComponents();
+  void TreeChanged();
   void Retire();
   std::unique_ptr<Object> Detach();
   void Moved();

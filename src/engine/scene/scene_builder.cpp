@@ -56,6 +56,7 @@ std::vector<ObjectRef> SceneBuilder::BuildAll(const std::vector<const Node*>& no
     component.Load(*node);
   }
   for (const Node* node : nodes) node->RefuseUnread();
+  for (const ObjectRef& object : objects) object->TreeChanged();
   for (const ObjectRef& object : objects) object->MarkActive();
   for (const ObjectRef& object : objects) object->RefreshComponents();
   return objects;
@@ -100,6 +101,7 @@ ObjectRef SceneBuilder::Copy(const Object& original, Object& parent) {
       }
     }
   }
+  copy.TreeChanged();
   copy.RefreshActive();
   return copy;
 }
