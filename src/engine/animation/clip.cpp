@@ -44,7 +44,7 @@ Clip ReadClip(const Node& node) {
   std::ranges::stable_sort(clip.events, {}, &Clip::Event::time);
   for (const Node* bone : node.Children("bone")) {
     const auto curve = [&](std::string_view attribute) { return Curve::Read(*bone, attribute, clip.length); };
-    clip.bones.push_back({bone->Get("name"), curve("position"), curve("rotation"), curve("scale")});
+    clip.bones.push_back({BoneId(bone->Get("name")), curve("position"), curve("rotation"), curve("scale")});
   }
   for (const Node* track : node.Children("track")) {
     clip.properties.push_back(
@@ -81,6 +81,11 @@ void AddTransition(AnimationSet& set, const Node& node) {
 }
 
 }  // namespace
+
+std::size_t BoneId(const std::string& name) {
+  static std::map<std::string, std::size_t> ids;
+  return ids.try_emplace(name, ids.size()).first->second;
+}
 
 Curve Curve::Read(const Node& node, std::string_view attribute, float clipLength) {
   Curve curve;

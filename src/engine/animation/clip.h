@@ -34,6 +34,9 @@ class Curve {
   std::vector<Key> _keys;
 };
 
+/// A small number that stands for the name of a bone in every clip and model, so that posing compares no text.
+std::size_t BoneId(const std::string& name);
+
 struct Clip {
   struct Event {
     float time;
@@ -42,7 +45,7 @@ struct Clip {
 
   /// Moves a bone from its rest pose. Sampled only when the model is drawn.
   struct BoneTrack {
-    std::string bone;
+    std::size_t bone;  ///< Its BoneId.
     Curve position;
     Curve rotation;
     Curve scale;

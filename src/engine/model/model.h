@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/mesh.h"
@@ -26,6 +28,8 @@ class Model {
   virtual const Mesh& BakedMesh() const = 0;
   /// One matrix for each bone, from rest to the animator's present pose; the rest pose without an animator.
   virtual void Pose(const Animator* animator, std::vector<Mat4>& bones) const = 0;
+  /// Where the shapes of a bone stand at rest, and how large; a portrait finds the head by it.
+  virtual std::optional<Mat4> BoneFrame(std::string_view name) const = 0;
 };
 
 }  // namespace engine
