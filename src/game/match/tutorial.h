@@ -1,0 +1,27 @@
+// What the match asks of the tutorial, and the tutorial's phases at which it behaves differently.
+#pragma once
+
+namespace game {
+
+/// The tutorial's phase; -1 in any other match.
+int TutorialPhase();
+/// Moves the tutorial on, if it runs.
+void AdvanceTutorialTo(int phase);
+
+namespace tutorial {
+
+inline constexpr int firstPurchase = 1;
+inline constexpr int firstPlacement = 6;
+/// While these explain the first battle, the match stays in its phase.
+inline constexpr int firstBattleBegins = 9;
+inline constexpr int firstBattleEnds = 11;
+inline constexpr int buyTwoCopies = 13;
+inline constexpr int combine = 15;
+inline constexpr int buySecondHero = 16;
+inline constexpr int secondPlacement = 18;
+inline constexpr int secondBattleBegins = 19;
+inline constexpr int secondBattleEnds = 20;
+
+}  // namespace tutorial
+
+}  // namespace game
