@@ -20,10 +20,14 @@ class Drawable : public Component {
  protected:
   /// Scaled seconds since it was switched on.
   float Age() const;
+  void ResetAge();
 
  private:
   double _switchedOnAt = 0;
 };
+
+/// Takes the tracks "color" and "alpha"; false for any other.
+bool AnimateColor(Color& color, std::string_view property, Vec4 value);
 
 /// The world's running drawables, in the order in which they were switched on.
 struct Drawables {
