@@ -34,7 +34,7 @@ class FaultyLink final : public Link {
   class FaultyChannel;
 
   std::unique_ptr<Link> real;
-  std::shared_ptr<Line> line;
+  std::unique_ptr<Line> line;
 };
 
 }  // namespace net

@@ -74,7 +74,7 @@ class RoomsClient {
   /// Sent with every later create, join and rejoin.
   void SetOwnProperties(MemberProperties properties);
 
-  // Without a connection these three do nothing: `OnDisconnected` has told, or will.
+  // These three do nothing in a room, while a join is under way, or without a connection.
   void CreateRoom(const std::string& lobby, const RoomOptions& options);
   /// `filter` is empty or `term (AND term)*` of `Cn <= 5`, `Cn >= 5` and `Cn LIKE '%text%'`.
   void JoinRandomRoom(const std::string& lobby, const std::string& filter);
@@ -102,6 +102,10 @@ class RoomsClient {
 
  private:
   class Notices;
+
+  /// Whether a join may go out now; if so, it counts as under way.
+  bool BeginJoin();
+  void ResetSession();
 
   Connection& connection;
   std::unique_ptr<Notices> notices;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "net/clock.h"
+#include "server/log.h"
+#include "server/rooms/hub.h"
 
 namespace server {
 
@@ -17,7 +19,8 @@ struct NetworkServerOptions {
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
   /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
-  net::Millis silenceLimit{9000};
+  net::Millis silenceLimit = Hub::usualSilenceLimit;
+  Log log = LogNothing;
 };
 
 class NetworkServer {

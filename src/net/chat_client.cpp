@@ -1,0 +1,31 @@
+#include "net/chat_client.h"
+
+#include "net/connection.h"
+
+namespace net {
+
+ChatClient::ChatClient(Connection& connection) : connection(connection) {
+  connection.onOpened = [this] {
+    if (onConnected) onConnected();
+  };
+  connection.onClosed = [this](DisconnectCause cause) {
+    if (onDisconnected) onDisconnected(cause);
+  };
+  connection.onMessage = [this](const std::string&, const wire::Json& message) {
+    const PrivateMessage received{wire::Text(message, "sender"), wire::Text(message, "receiver"),
+                                  wire::Text(message, "text")};
+    if (onMessage) onMessage(received);
+  };
+}
+
+void ChatClient::Connect() { connection.Open(); }
+
+void ChatClient::Disconnect() { connection.Close(); }
+
+bool ChatClient::IsConnected() const { return connection.IsOpen(); }
+
+void ChatClient::SendPrivateMessage(const std::string& receiver, const std::string& text) {
+  if (text.size() <= wire::maxChatBytes) connection.Send({{"op", "say"}, {"receiver", receiver}, {"text", text}});
+}
+
+}  // namespace net

@@ -1,0 +1,119 @@
+#include "server/accounts/backend.h"
+
+#include "server/accounts/operations.h"
+#include "server/accounts/world_clock.h"
+
+namespace server {
+namespace {
+
+namespace wire = net::wire;
+
+constexpr int hashThreads = 2;
+constexpr std::size_t maxWaitingForDisk = 4096;
+constexpr std::size_t maxWaitingForHash = 64;
+
+struct Operation {
+  std::string_view name;
+  Json (*run)(const Call&);
+  bool open = false;  ///< Needs no ticket.
+  bool hashes = false;
+};
+
+constexpr Operation operations[] = {
+    {.name = "register", .run = Register, .open = true},
+    {.name = "loginWithCustomId", .run = LoginWithCustomId, .open = true},
+    {.name = "loginWithEmail", .run = LoginWithEmail, .open = true, .hashes = true},
+    {.name = "loginWithSocialToken", .run = LoginWithSocialToken, .open = true},
+    {.name = "socialSignUp", .run = SocialSignUp, .open = true, .hashes = true},
+    {.name = "socialSignIn", .run = SocialSignIn, .open = true, .hashes = true},
+    {.name = "socialProfile", .run = GetSocialProfile, .open = true},
+    {.name = "getCatalog", .run = GetCatalog, .open = true},
+    {.name = "linkEmail", .run = LinkEmail, .hashes = true},
+    {"linkSocialToken", LinkSocialToken},
+    {"setDisplayName", SetDisplayName},
+    {"getPlayerInfo", GetPlayerInfo},
+    {"addCrowns", AddCrowns},
+    {"subtractCrowns", SubtractCrowns},
+    {"claimReward", ClaimReward},
+    {"setStatistics", SetStatistics},
+    {"setUserData", SetUserData},
+    {"getUserData", GetUserData},
+    {"purchase", Purchase},
+    {"findPlayer", FindPlayer},
+    {"reportPlayer", ReportPlayer},
+    {"getFriends", GetFriends},
+    {"requestFriend", RequestFriend},
+    {"confirmFriend", ConfirmFriend},
+    {"declineFriend", DeclineFriend},
+    {"getLeaderboard", GetLeaderboard},
+    {"getOwnLeaderboardEntry", GetOwnLeaderboardEntry},
+};
+
+const Operation* OperationAt(std::string_view target) {
+  constexpr std::string_view prefix = wire::operationPrefix;
+  if (!target.starts_with(prefix)) return nullptr;
+  const auto found = std::ranges::find(operations, target.substr(prefix.size()), &Operation::name);
+  return found == std::end(operations) ? nullptr : found;
+}
+
+int HttpStatusOf(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::NotLoggedIn: return 401;
+    case ErrorCode::Throttled: return 429;
+    case ErrorCode::ServerFault: return 500;
+    default: return 400;
+  }
+}
+
+net::Response Failure(const net::Error& error) { return {HttpStatusOf(error.code), wire::Print({{"error", error}})}; }
+
+}  // namespace
+
+Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cosmeticsFile,
+                 const net::Clock& clock, Log log)
+    : log(std::move(log)),
+      store(new Store{clock, LoadCatalog(cosmeticsFile), Database(dataFolder)}),
+      diskWorker({.threads = clock.Stepped() ? 0 : 1, .maxWaiting = maxWaitingForDisk}),
+      hashWorkers({.threads = clock.Stepped() ? 0 : hashThreads, .maxWaiting = maxWaitingForHash, .yields = true}) {}
+
+Backend::~Backend() = default;
+
+const Tickets& Backend::LoginTickets() const { return store->tickets; }
+
+void Backend::Handle(net::Request request, std::string address, net::Link::ResponseHandler respond) {
+  const Operation* operation = OperationAt(request.target);
+  Workers& workers = operation && operation->hashes ? hashWorkers : diskWorker;
+  auto job = [this, request = std::move(request), address = std::move(address), respond] {
+    respond(Answer(request, address));
+  };
+  if (!workers.Post(std::move(job))) respond(Failure({ErrorCode::Throttled, "The server is busy. Try again soon"}));
+}
+
+net::Response Backend::Answer(const net::Request& request, const std::string& address) {
+  if (request.target == wire::dateTarget) {
+    const Json now{{"currentDateTime", CentralEuropeanTime(store->clock.Today())}};
+    return {net::Response::ok, fmt::format("mycallback({});", wire::Print(now))};
+  }
+  const Operation* operation = OperationAt(request.target);
+  if (!operation) return Failure({ErrorCode::BadRequest, "The server does not know that request"});
+  try {
+    if (request.body.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
+    const Json arguments = wire::Parse(request.body);
+    Call call{*store, arguments, address};
+    if (!operation->open) {
+      const auto holder = store->tickets.Check(request.ticket);
+      if (!holder) Refuse(ErrorCode::NotLoggedIn, "You are not logged in");
+      call.account = holder->id;
+    }
+    return {net::Response::ok, wire::Print({{"result", operation->run(call)}})};
+  } catch (const Refusal& refusal) {
+    return Failure(refusal.error);
+  } catch (const wire::Malformed& malformed) {
+    return Failure({ErrorCode::BadRequest, fmt::format("The server cannot read that request: {}", malformed.what())});
+  } catch (const std::exception& fault) {
+    log(fmt::format("{} failed: {}", operation->name, fault.what()));
+    return Failure({ErrorCode::ServerFault, "Something went wrong on the server"});
+  }
+}
+
+}  // namespace server

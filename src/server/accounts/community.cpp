@@ -1,0 +1,147 @@
+#include "server/accounts/operations.h"
+
+namespace server {
+namespace {
+
+constexpr int maxFriends = 200;
+constexpr int leaderboardLength = 50;
+constexpr std::size_t maxReasonBytes = 64;
+
+Json FriendsOf(Transaction& transaction, const std::string& account) {
+  std::vector<net::Friend> friends;
+  auto rows = transaction.Query(
+      "SELECT other, name, tag FROM friends JOIN accounts ON id = other WHERE account = ? ORDER BY friends.rowid",
+      account);
+  while (rows.executeStep()) {
+    friends.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString(), {rows.getColumn(2).getString()}});
+  }
+  return friends;
+}
+
+/// The caller and another account, each with a row that says what the other is to it.
+class Relation {
+ public:
+  explicit Relation(const Call& call) : own(call.account), other(call.Text("accountId")), transaction(call.Write()) {}
+
+  /// What the caller's list says of the other; empty for a stranger.
+  std::string Tag() {
+    return transaction.FindText("SELECT tag FROM friends WHERE account = ? AND other = ?", own, other).value_or("");
+  }
+
+  void Request() {
+    if (own == other) Refuse(ErrorCode::InvalidInput, "You cannot add yourself");
+    RequireAccount(transaction, other);
+    Add(own, other, net::addReceiverTag);
+    Add(other, own, net::addSenderTag);
+  }
+
+  void Confirm() {
+    transaction.Run("UPDATE friends SET tag = ?3 WHERE (account = ?1 AND other = ?2) OR (account = ?2 AND other = ?1)",
+                    own, other, net::confirmedTag);
+  }
+
+  void End() {
+    transaction.Run("DELETE FROM friends WHERE (account = ?1 AND other = ?2) OR (account = ?2 AND other = ?1)", own,
+                    other);
+  }
+
+  Json CommitAndList() {
+    Json friends = FriendsOf(transaction, own);
+    transaction.Commit();
+    return friends;
+  }
+
+ private:
+  void Add(const std::string& account, const std::string& listed, const char* tag) {
+    if (transaction.Number("SELECT count(*) FROM friends WHERE account = ?", account) >= maxFriends) {
+      Refuse(ErrorCode::LimitReached, "The friend list is full");
+    }
+    transaction.Run("INSERT INTO friends (account, other, tag) VALUES (?, ?, ?)", account, listed, tag);
+  }
+
+  const std::string own;
+  const std::string other;
+  Transaction transaction;
+};
+
+net::LeaderboardEntry EntryOf(Transaction& transaction, const std::string& account) {
+  net::LeaderboardEntry entry{.accountId = account,
+                              .displayName = DisplayNameOf(transaction, account),
+                              .statistics = StatisticsOf(transaction, account)};
+  entry.value = entry.statistics["SOLO_RANKED_RATING"];
+  return entry;
+}
+
+}  // namespace
+
+Json FindPlayer(const Call& call) {
+  auto transaction = call.Read();
+  const auto account = transaction.FindText("SELECT id FROM accounts WHERE name = ?", call.Text("name"));
+  if (!account) Refuse(ErrorCode::NotFound, "There is no player of that name");
+  return net::PlayerName{*account, DisplayNameOf(transaction, *account)};
+}
+
+Json ReportPlayer(const Call& call) {
+  const std::string reported = call.Text("accountId");
+  const std::string reason = call.Text("reason");
+  if (reason.size() > maxReasonBytes) Refuse(ErrorCode::InvalidInput, "The reason is too long");
+  auto transaction = call.Write();
+  RequireAccount(transaction, reported);
+  transaction.Run("REPLACE INTO reports (reporter, reported, reason, time) VALUES (?, ?, ?, ?)", call.account, reported,
+                  reason, std::int64_t{call.store.clock.Today().time_since_epoch().count()});
+  transaction.Commit();
+  return {};
+}
+
+Json GetFriends(const Call& call) {
+  auto transaction = call.Read();
+  return FriendsOf(transaction, call.account);
+}
+
+Json RequestFriend(const Call& call) {
+  Relation relation(call);
+  const std::string tag = relation.Tag();
+  if (tag.empty()) relation.Request();
+  // Both have asked, so both agree.
+  if (tag == net::addSenderTag) relation.Confirm();
+  return relation.CommitAndList();
+}
+
+Json ConfirmFriend(const Call& call) {
+  Relation relation(call);
+  const std::string tag = relation.Tag();
+  if (tag != net::addSenderTag && tag != net::confirmedTag) Refuse(ErrorCode::NotFound, "There is no such request");
+  relation.Confirm();
+  return relation.CommitAndList();
+}
+
+Json DeclineFriend(const Call& call) {
+  Relation relation(call);
+  relation.End();
+  return relation.CommitAndList();
+}
+
+Json GetLeaderboard(const Call& call) {
+  auto transaction = call.Read();
+  std::vector<net::LeaderboardEntry> entries;
+  auto rows = transaction.Query("SELECT account FROM ranked ORDER BY value DESC, account LIMIT ?", leaderboardLength);
+  for (int position = 0; rows.executeStep(); ++position) {
+    entries.push_back(EntryOf(transaction, rows.getColumn(0).getString()));
+    entries.back().position = position;
+  }
+  return entries;
+}
+
+Json GetOwnLeaderboardEntry(const Call& call) {
+  auto transaction = call.Read();
+  net::LeaderboardEntry entry = EntryOf(transaction, call.account);
+  if (transaction.FindText("SELECT account FROM ranked WHERE account = ?", call.account)) {
+    entry.position = transaction.Number(
+        "SELECT count(*) FROM ranked WHERE value >= ?1 AND (value > ?1 OR account < ?2)", entry.value, call.account);
+  } else {
+    entry.position = transaction.Number("SELECT count(*) FROM ranked");
+  }
+  return entry;
+}
+
+}  // namespace server

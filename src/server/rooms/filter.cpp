@@ -1,0 +1,121 @@
+#include "server/rooms/filter.h"
+
+#include <charconv>
+
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t maxFilterLength = 128;
+constexpr int anyText = -1;
+constexpr int anyByte = -2;
+
+void Require(bool holds) {
+  if (!holds) Refuse(ErrorCode::InvalidInput, "The room filter cannot be read");
+}
+
+void SkipSpaces(std::string_view& text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+}
+
+bool Take(std::string_view& text, std::string_view word) {
+  SkipSpaces(text);
+  if (!text.starts_with(word)) return false;
+  text.remove_prefix(word.size());
+  return true;
+}
+
+unsigned char TakeByte(std::string_view& text) {
+  Require(!text.empty());
+  const char byte = text.front();
+  text.remove_prefix(1);
+  return static_cast<unsigned char>(byte);
+}
+
+std::optional<int> TakeNumber(std::string_view& text) {
+  SkipSpaces(text);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc()) return std::nullopt;
+  text.remove_prefix(end - text.data());
+  return number;
+}
+
+std::vector<int> TakePattern(std::string_view& text) {
+  Require(Take(text, "'"));
+  std::vector<int> pattern;
+  while (true) {
+    switch (const int byte = TakeByte(text)) {
+      case '\'': return pattern;
+      case '\\': pattern.push_back(TakeByte(text)); break;
+      case '%': pattern.push_back(anyText); break;
+      case '_': pattern.push_back(anyByte); break;
+      default: pattern.push_back(byte);
+    }
+  }
+}
+
+/// Only the latest `%` ever needs to take more, so no pattern makes this explode.
+bool Matches(const std::vector<int>& pattern, std::string_view text) {
+  std::size_t inPattern = 0;
+  std::size_t inText = 0;
+  std::optional<std::size_t> afterWildcard;
+  std::size_t wildcardEnd = 0;
+  const auto at = [&](int symbol) { return inPattern < pattern.size() && pattern[inPattern] == symbol; };
+  while (inText < text.size()) {
+    if (at(anyText)) {
+      afterWildcard = ++inPattern;
+      wildcardEnd = inText;
+    } else if (at(anyByte) || at(static_cast<unsigned char>(text[inText]))) {
+      ++inPattern;
+      ++inText;
+    } else if (afterWildcard) {
+      inPattern = *afterWildcard;
+      inText = ++wildcardEnd;
+    } else {
+      return false;
+    }
+  }
+  while (at(anyText)) ++inPattern;
+  return inPattern == pattern.size();
+}
+
+}  // namespace
+
+Filter::Filter(std::string_view text) {
+  Require(text.size() <= maxFilterLength);
+  if (text.empty()) return;
+  do {
+    terms.push_back(ReadTerm(text));
+  } while (Take(text, "AND"));
+  Require(text.empty());
+}
+
+Filter::Term Filter::ReadTerm(std::string_view& text) {
+  Require(Take(text, "C"));
+  const char digit = static_cast<char>(TakeByte(text));
+  Require(digit >= '0' && digit <= '9');
+  const std::string key{'C', digit};
+  if (Take(text, "LIKE")) return {.key = key, .test = Term::Test::Like, .pattern = TakePattern(text)};
+
+  const bool atMost = Take(text, "<=");
+  Require(atMost || Take(text, ">="));
+  const auto bound = TakeNumber(text);
+  Require(bound.has_value());
+  return {.key = key, .test = atMost ? Term::Test::AtMost : Term::Test::AtLeast, .bound = *bound};
+}
+
+bool Filter::Passes(const net::Properties& properties) const {
+  return std::ranges::all_of(terms, [&](const Term& term) {
+    const auto found = properties.find(term.key);
+    if (found == properties.end()) return false;
+    std::string_view value = found->second;
+    if (term.test == Term::Test::Like) return Matches(term.pattern, value);
+    const auto number = TakeNumber(value);
+    if (!number || !value.empty()) return false;
+    return term.test == Term::Test::AtMost ? *number <= term.bound : *number >= term.bound;
+  });
+}
+
+}  // namespace server

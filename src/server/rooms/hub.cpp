@@ -1,0 +1,115 @@
+#include "server/rooms/hub.h"
+
+#include "server/rooms/matchmaker.h"
+
+namespace server {
+namespace {
+
+namespace wire = net::wire;
+using net::DisconnectCause;
+
+constexpr net::Millis sweepInterval{250};
+
+}  // namespace
+
+Hub::Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log)
+    : tickets(tickets),
+      clock(clock),
+      silenceLimit(silenceLimit),
+      log(std::move(log)),
+      matchmaker(std::make_unique<Matchmaker>(clock)) {}
+
+Hub::~Hub() = default;
+
+void Hub::Opened(std::shared_ptr<Peer> peer) {
+  const Peer* key = peer.get();
+  visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), clock.Now()));
+}
+
+void Hub::Received(const Peer& peer, std::string_view text) {
+  const auto found = visitors.find(&peer);
+  if (found == visitors.end() || found->second->dismissed) return;
+  Visitor& visitor = *found->second;
+  visitor.heardAt = clock.Now();
+  try {
+    if (text.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
+    Handle(visitor, wire::Parse(text));
+  } catch (const wire::Malformed& malformed) {
+    Dismiss(visitor, DisconnectCause::ConnectionLost, malformed.what());
+  }
+}
+
+void Hub::Closed(const Peer& peer) {
+  if (const auto closed = visitors.extract(&peer)) Detach(*closed.mapped());
+}
+
+void Hub::Tick() {
+  const net::Millis now = clock.Now();
+  if (now < nextSweep) return;
+  nextSweep = now + sweepInterval;
+  for (const auto& [peer, visitor] : visitors) {
+    if (!visitor->dismissed && now - visitor->heardAt >= silenceLimit) {
+      Dismiss(*visitor, DisconnectCause::Timeout, "silent");
+    }
+  }
+  std::erase_if(visitors, [](const auto& entry) { return entry.second->dismissed; });
+  matchmaker->Sweep();
+}
+
+void Hub::Handle(Visitor& visitor, const wire::Json& message) {
+  const std::string op = wire::Text(message, "op");
+  if (visitor.service == Visitor::Service::Unknown) {
+    if (op != "hello") throw wire::Malformed("no greeting");
+    Greet(visitor, message);
+  } else if (op == "ping") {
+    visitor.Send({{"op", "pong"}, {"time", Timestamp()}});
+  } else if (visitor.service == Visitor::Service::Rooms) {
+    // The account may have got its name since it connected.
+    if (!visitor.room) visitor.account.name = tickets.NameOf(visitor.account);
+    matchmaker->Handle(visitor, op, message);
+  } else {
+    if (op != "say") throw wire::Malformed("not a command for the chat");
+    Say(visitor, message);
+  }
+}
+
+void Hub::Greet(Visitor& visitor, const wire::Json& hello) {
+  if (wire::Field<int>(hello, "version") != wire::protocolVersion) throw wire::Malformed("another version");
+  const std::string service = wire::Text(hello, "service");
+  if (service != "rooms" && service != "chat") throw wire::Malformed("unknown service");
+  const auto account = tickets.Check(wire::Text(hello, "ticket"));
+  if (!account) return visitor.Dismiss(DisconnectCause::NotLoggedIn);
+
+  visitor.account = *account;
+  visitor.service = service == "rooms" ? Visitor::Service::Rooms : Visitor::Service::Chat;
+  if (visitor.service == Visitor::Service::Chat) chatters.emplace(account->id, &visitor);
+  visitor.Send({{"op", "welcome"}, {"time", Timestamp()}, {"silenceLimitMs", silenceLimit.count()}});
+}
+
+void Hub::Say(const Visitor& sender, const wire::Json& message) {
+  const std::string receiver = wire::Text(message, "receiver");
+  const std::string text = wire::Text(message, "text");
+  if (text.size() > wire::maxChatBytes) throw wire::Malformed("chat text too long");
+  const Message said = Encode({{"op", "said"}, {"sender", sender.account.id}, {"receiver", receiver}, {"text", text}});
+  for (const std::string& account : std::set{sender.account.id, receiver}) {
+    const auto [first, last] = chatters.equal_range(account);
+    for (auto chatter = first; chatter != last; ++chatter) chatter->second->peer->Send(said);
+  }
+}
+
+void Hub::Dismiss(Visitor& visitor, DisconnectCause cause, std::string_view reason) {
+  log(fmt::format("dropped {}: {}", visitor.account.id.empty() ? "a stranger" : visitor.account.id, reason));
+  Detach(visitor);
+  visitor.Dismiss(cause);
+}
+
+void Hub::Detach(Visitor& visitor) {
+  if (visitor.room) visitor.room->DropOut(visitor);
+  const auto [first, last] = chatters.equal_range(visitor.account.id);
+  const auto own = std::find_if(first, last, [&](const auto& chatter) { return chatter.second == &visitor; });
+  if (own != last) chatters.erase(own);
+}
+
+std::int32_t Hub::Timestamp() const { return static_cast<std::int32_t>(clock.Now().count()); }
+
+}  // namespace server

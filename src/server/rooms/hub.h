@@ -1,0 +1,58 @@
+// Where all channels end: it checks who is calling, then serves rooms or chat. It takes messages and a clock and
+// sends messages, all on one thread, and knows no socket.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "net/clock.h"
+#include "net/disconnect_cause.h"
+#include "server/log.h"
+#include "server/rooms/peer.h"
+
+namespace server {
+
+class Matchmaker;
+class Tickets;
+struct Visitor;
+
+class Hub {
+ public:
+  /// With the time between two sweeps, still under ten seconds.
+  static constexpr net::Millis usualSilenceLimit{9000};
+
+  Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log);
+  ~Hub();
+
+  /// Holds the peer until either side has closed.
+  void Opened(std::shared_ptr<Peer> peer);
+  /// A bad message ends its own channel and nothing else.
+  void Received(const Peer& peer, std::string_view text);
+  void Closed(const Peer& peer);
+
+  /// Lets time pass. Cheap to call often.
+  void Tick();
+
+ private:
+  void Handle(Visitor& visitor, const nlohmann::json& message);
+  void Greet(Visitor& visitor, const nlohmann::json& hello);
+  void Say(const Visitor& sender, const nlohmann::json& message);
+  void Dismiss(Visitor& visitor, net::DisconnectCause cause, std::string_view reason);
+  void Detach(Visitor& visitor);
+  std::int32_t Timestamp() const;
+
+  const Tickets& tickets;
+  const net::Clock& clock;
+  const net::Millis silenceLimit;
+  const Log log;
+  std::unordered_map<const Peer*, std::unique_ptr<Visitor>> visitors;
+  std::multimap<std::string, Visitor*> chatters;  ///< By account.
+  std::unique_ptr<Matchmaker> matchmaker;
+  net::Millis nextSweep{};
+};
+
+}  // namespace server

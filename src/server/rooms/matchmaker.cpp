@@ -1,0 +1,97 @@
+#include "server/rooms/matchmaker.h"
+
+#include "server/refusal.h"
+#include "server/rooms/filter.h"
+#include "server/secrets.h"
+
+namespace server {
+namespace {
+
+using net::wire::Field;
+using net::wire::Json;
+using net::wire::Malformed;
+using net::wire::Text;
+
+constexpr std::size_t maxRooms = 20'000;
+constexpr std::size_t roomNameBytes = 16;
+
+void HandleInRoom(Room& room, Visitor& visitor, const std::string& op, const Json& command) try {
+  if (op == "write") {
+    room.Write(visitor, Field<net::Properties>(command, "values"), Field<net::Properties>(command, "expected"));
+  } else if (op == "start") {
+    room.Start(visitor, Field<net::Properties>(command, "values"), Field<net::WriteRules>(command, "rules"));
+  } else if (op == "raise") {
+    room.Raise(visitor, Field<net::RoomEvent>(command, "event"), Field<std::vector<int>>(command, "receivers"));
+  } else if (op == "shortenTtl") {
+    room.ShortenEmptyTtl(net::Millis(Field<int>(command, "ms")));
+  } else {
+    throw Malformed("not a command for a room");
+  }
+} catch (const Refusal& refusal) {
+  visitor.Send({{"op", "refused"}, {"values", command.at("values")}, {"error", refusal.error}});
+}
+
+}  // namespace
+
+void Matchmaker::Handle(Visitor& visitor, const std::string& op, const Json& command) {
+  if (op == "leave") {
+    visitor.Send({{"op", "left"}, {"wasInRoom", visitor.room != nullptr}});
+    if (visitor.room) visitor.room->Leave(visitor);
+  } else if (op == "lobby") {
+    visitor.Send({{"op", "lobby"}});
+  } else if (visitor.room) {
+    HandleInRoom(*visitor.room, visitor, op, command);
+  } else {
+    HandleInLobby(visitor, op, command);
+  }
+}
+
+void Matchmaker::HandleInLobby(Visitor& visitor, const std::string& op, const Json& command) try {
+  if (op == "create") return Create(visitor, command);
+  if (op == "joinRandom") return JoinRandom(visitor, command);
+  if (op == "rejoin") return Rejoin(visitor, command);
+  throw Malformed("not a command for a lobby");
+} catch (const Refusal& refusal) {
+  visitor.Send({{"op", op + "Failed"}, {"error", refusal.error}});
+}
+
+void Matchmaker::Create(Visitor& visitor, const Json& command) {
+  if (rooms.size() >= maxRooms) Refuse(ErrorCode::LimitReached, "The server is full");
+  // Random, so that no name comes again, even after a restart.
+  const std::string name = RandomHex(roomNameBytes);
+  auto room = std::make_unique<Room>(name, Text(command, "lobby"), Field<net::RoomOptions>(command, "options"), clock);
+  room->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+  unstarted.push_back(room.get());
+  rooms.emplace(name, std::move(room));
+}
+
+void Matchmaker::JoinRandom(Visitor& visitor, const Json& command) {
+  const std::string lobby = Text(command, "lobby");
+  const Filter filter(Text(command, "filter"));
+  const auto found = std::ranges::find_if(unstarted, [&](const Room* room) {
+    return room->Lobby() == lobby && room->TakesNewcomer(visitor.account.id) && filter.Passes(room->Properties());
+  });
+  if (found == unstarted.end()) Refuse(ErrorCode::NotFound, "No match found");
+  (*found)->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+}
+
+void Matchmaker::Rejoin(Visitor& visitor, const Json& command) {
+  const auto found = rooms.find(Text(command, "room"));
+  if (found == rooms.end() || found->second->HasRunOut() || !found->second->Lists(visitor.account.id)) {
+    Refuse(ErrorCode::NotFound, "That match is over");
+  }
+  found->second->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+}
+
+void Matchmaker::Sweep() {
+  for (auto entry = rooms.begin(); entry != rooms.end();) {
+    Room& room = *entry->second;
+    room.ExpireMembers();
+    const bool over = room.HasRunOut();
+    if (over) std::erase(unstarted, &room);
+    entry = over ? rooms.erase(entry) : std::next(entry);
+  }
+  std::erase_if(unstarted, [](const Room* room) { return room->Started(); });
+}
+
+}  // namespace server

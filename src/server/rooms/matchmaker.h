@@ -1,0 +1,33 @@
+// Owns the rooms, finds one for whoever asks, and passes a member's commands on to its room. Lives as long as the hub.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "server/rooms/room.h"
+
+namespace server {
+
+class Matchmaker {
+ public:
+  explicit Matchmaker(const net::Clock& clock) : clock(clock) {}
+
+  /// Throws `net::wire::Malformed` on a command that is unknown, unreadable or out of turn.
+  void Handle(Visitor& visitor, const std::string& op, const net::wire::Json& command);
+
+  /// Ends what has outlived its time.
+  void Sweep();
+
+ private:
+  void HandleInLobby(Visitor& visitor, const std::string& op, const net::wire::Json& command);
+  void Create(Visitor& visitor, const net::wire::Json& command);
+  void JoinRandom(Visitor& visitor, const net::wire::Json& command);
+  void Rejoin(Visitor& visitor, const net::wire::Json& command);
+
+  const net::Clock& clock;
+  std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
+  std::vector<Room*> unstarted;  ///< Oldest first.
+};
+
+}  // namespace server

@@ -1,0 +1,180 @@
+#include "server/rooms/room.h"
+
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int mostPlayers = 16;
+constexpr net::Millis longestPlayerTtl = 24h;
+constexpr net::Millis longestEmptyTtl = 5min;
+// Each value has its own limit, so that no member can use up the space of the others.
+constexpr std::size_t maxKeys = 64;
+constexpr std::size_t maxKeyBytes = 64;
+constexpr std::size_t maxValueBytes = 32 * 1024;
+constexpr std::size_t maxMemberProperties = 16;
+
+template <class Range, class Value>
+bool Contains(const Range& range, const Value& value) {
+  return std::ranges::find(range, value) != std::ranges::end(range);
+}
+
+[[noreturn]] void RefuseAsTooLarge() { Refuse(ErrorCode::LimitReached, "That is more than a room can hold"); }
+
+}  // namespace
+
+Room::Room(std::string name, std::string lobby, const net::RoomOptions& options, const net::Clock& clock)
+    : name(std::move(name)),
+      lobby(std::move(lobby)),
+      clock(clock),
+      maxPlayers(options.maxPlayers),
+      playerTtl(std::clamp(net::Millis(options.playerTtlMs), 0ms, longestPlayerTtl)),
+      emptyTtl(std::clamp(net::Millis(options.emptyRoomTtlMs), 0ms, longestEmptyTtl)) {
+  if (maxPlayers < 1 || maxPlayers > mostPlayers || this->lobby.size() > maxKeyBytes) RefuseAsTooLarge();
+  Store(options.properties);
+}
+
+bool Room::TakesNewcomer(const std::string& account) const {
+  return !Started() && master != nobody && std::ssize(places) < maxPlayers && !Lists(account);
+}
+
+bool Room::Lists(const std::string& account) const {
+  return std::ranges::any_of(places, [&](const Place& place) { return place.member.userId == account; });
+}
+
+Room::Place& Room::PlaceOf(const Visitor& visitor) { return *std::ranges::find(places, &visitor, &Place::visitor); }
+
+void Room::Admit(Visitor& visitor, net::MemberProperties own) {
+  const auto longKey = [](const auto& property) { return property.first.size() > maxKeyBytes; };
+  if (own.size() > maxMemberProperties || std::ranges::any_of(own, longKey)) RefuseAsTooLarge();
+
+  if (!Lists(visitor.account.id)) places.push_back({{.number = ++lastNumber, .userId = visitor.account.id}});
+  Place& place = *std::ranges::find(places, visitor.account.id, [](const Place& p) { return p.member.userId; });
+  if (place.visitor) {
+    place.visitor->Dismiss(net::DisconnectCause::Replaced);
+    Deactivate(place);
+    AnnounceDeparture(place.member.number, true);
+  }
+  place.member.nickname = visitor.account.name;
+  place.member.properties = std::move(own);
+  place.member.active = true;
+  Broadcast({{"op", "entered"}, {"member", place.member}});
+
+  place.visitor = &visitor;
+  visitor.room = this;
+  if (master == nobody) master = place.member.number;
+  net::Room copy{.name = name, .maxPlayers = maxPlayers, .master = master, .started = Started()};
+  copy.properties = properties;
+  for (const Place& listed : places) copy.members.push_back(listed.member);
+  visitor.Send({{"op", "joined"}, {"room", copy}, {"number", place.member.number}});
+}
+
+void Room::Leave(Visitor& visitor) {
+  if (Started()) return DropOut(visitor);
+  Place& place = PlaceOf(visitor);
+  const int number = place.member.number;
+  Deactivate(place);
+  std::erase_if(places, [&](const Place& other) { return other.member.number == number; });
+  AnnounceDeparture(number, false);
+}
+
+void Room::DropOut(Visitor& visitor) {
+  Place& place = PlaceOf(visitor);
+  Deactivate(place);
+  AnnounceDeparture(place.member.number, true);
+}
+
+void Room::Deactivate(Place& place) {
+  std::exchange(place.visitor, nullptr)->room = nullptr;
+  place.member.active = false;
+  place.leftAt = clock.Now();
+  if (place.member.number != master) return;
+  const auto heir = std::ranges::find_if(places, [](const Place& other) { return other.member.active; });
+  master = heir == places.end() ? nobody : heir->member.number;
+  if (master == nobody) emptySince = clock.Now();
+}
+
+void Room::AnnounceDeparture(int number, bool mayReturn) {
+  Broadcast({{"op", "departed"}, {"number", number}, {"mayReturn", mayReturn}, {"master", master}});
+}
+
+void Room::ExpireMembers() {
+  for (auto place = places.begin(); place != places.end();) {
+    if (place->visitor || clock.Now() - place->leftAt < playerTtl) {
+      ++place;
+      continue;
+    }
+    const int number = place->member.number;
+    place = places.erase(place);
+    AnnounceDeparture(number, false);
+  }
+}
+
+bool Room::HasRunOut() const { return master == nobody && (places.empty() || clock.Now() - emptySince >= emptyTtl); }
+
+void Room::ShortenEmptyTtl(net::Millis ttl) { emptyTtl = std::min(ttl, emptyTtl); }
+
+bool Room::MayWrite(const net::Member& member, const std::string& key, const std::string& value) const {
+  if (member.number == master) return true;
+  if (!rules) return false;
+  if (const auto owner = rules->owners.find(key); owner != rules->owners.end()) return owner->second == member.userId;
+  const auto reserved = rules->masterValues.find(key);
+  return Contains(rules->sharedKeys, key) &&
+         (reserved == rules->masterValues.end() || !Contains(reserved->second, value));
+}
+
+void Room::Write(const Visitor& writer, const net::Properties& values, const net::Properties& expected) {
+  const net::Member& member = PlaceOf(writer).member;
+  for (const auto& [key, value] : values) {
+    if (!MayWrite(member, key, value)) Refuse(ErrorCode::NotAllowed, "That is not yours to write");
+  }
+  for (const auto& [key, value] : expected) {
+    const auto held = properties.find(key);
+    const bool holds = held == properties.end() ? value.empty() : held->second == value;
+    if (!holds) Refuse(ErrorCode::Outdated, "The room has moved on");
+  }
+  Store(values);
+  AnnounceWrite(member.number, values);
+}
+
+void Room::Start(const Visitor& writer, const net::Properties& values, net::WriteRules newRules) {
+  if (PlaceOf(writer).member.number != master) Refuse(ErrorCode::NotAllowed, "Only the master starts the match");
+  if (Started()) Refuse(ErrorCode::Outdated, "The match has started already");
+  Store(values);
+  rules = std::move(newRules);
+  AnnounceWrite(master, values);
+}
+
+void Room::Store(const net::Properties& values) {
+  std::size_t keys = properties.size();
+  for (const auto& [key, value] : values) {
+    if (!properties.contains(key)) ++keys;
+    if (keys > maxKeys || key.size() > maxKeyBytes || value.size() > maxValueBytes) RefuseAsTooLarge();
+  }
+  for (const auto& [key, value] : values) properties[key] = value;
+}
+
+void Room::AnnounceWrite(int writer, const net::Properties& values) {
+  Broadcast({{"op", "written"}, {"values", values}, {"writer", writer}, {"started", Started()}});
+}
+
+void Room::Raise(const Visitor& sender, net::RoomEvent event, const std::vector<int>& receivers) {
+  event.sender = PlaceOf(sender).member.number;
+  const Message message = Encode({{"op", "event"}, {"event", event}});
+  for (const Place& place : places) {
+    if (place.visitor && (receivers.empty() || Contains(receivers, place.member.number))) {
+      place.visitor->peer->Send(message);
+    }
+  }
+}
+
+void Room::Broadcast(const net::wire::Json& notice) {
+  const Message message = Encode(notice);
+  for (const Place& place : places) {
+    if (place.visitor) place.visitor->peer->Send(message);
+  }
+}
+
+}  // namespace server

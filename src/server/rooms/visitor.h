@@ -1,0 +1,39 @@
+// Somebody at the other end of a channel. The hub owns it from the channel's opening to its end, and takes it out of
+// its room before it goes.
+#pragma once
+
+#include "net/clock.h"
+#include "net/disconnect_cause.h"
+#include "net/wire.h"
+#include "server/accounts/tickets.h"
+#include "server/rooms/peer.h"
+
+namespace server {
+
+class Room;
+
+inline Message Encode(const net::wire::Json& message) {
+  return std::make_shared<const std::string>(net::wire::Print(message));
+}
+
+struct Visitor {
+  enum class Service { Unknown, Rooms, Chat };
+
+  void Send(const net::wire::Json& message) const { peer->Send(Encode(message)); }
+
+  /// Nothing that it sends counts from here on.
+  void Dismiss(net::DisconnectCause cause) {
+    Send({{"op", "goodbye"}, {"cause", cause}});
+    peer->Close();
+    dismissed = true;
+  }
+
+  std::shared_ptr<Peer> peer;
+  net::Millis heardAt{};
+  Service service = Service::Unknown;
+  Holder account;
+  Room* room = nullptr;
+  bool dismissed = false;
+};
+
+}  // namespace server
