@@ -11,13 +11,13 @@ function(sources_below result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# A layer is an object library, so that the linker keeps the components that register themselves by name.
+# A layer is linked whole, or the components that register themselves by name would be dropped.
 function(add_layer name)
   sources_below(files)
-  add_library(${name} OBJECT ${files})
+  add_library(${name} STATIC ${files})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC fmt::fmt)
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
 endfunction()
 
 if(VARNHOLM_SANITIZE)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
@@ -20,17 +21,20 @@ class AudioSource final : public Component {
   bool IsPaused() const { return _state == State::Paused; }
   /// Seconds into the clip.
   float Position() const { return _position; }
-  /// Rises with every Play(), so that the output can tell a restart.
-  unsigned Plays() const { return _plays; }
+  /// New with every Play() of any source, so that the output can tell a restart.
+  unsigned PlayId() const { return _playId; }
+  /// How loud the listener hears it, left and right.
+  Vec2 StereoGain() const;
 
   void Update() override;
-  void OnDisable() override { Stop(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   std::shared_ptr<const AudioClip> clip;
   bool loop = false;
   float volume = 1;
   float pitch = 1;
-  /// A placed sound is at full volume within minDistance of the listener and silent beyond maxDistance.
+  /// A placed sound is at full volume within minDistance of the listener, and gets no fainter beyond maxDistance.
   bool placed = false;
   float minDistance = 1;
   float maxDistance = 20;
@@ -40,10 +44,24 @@ class AudioSource final : public Component {
 
   State _state = State::Stopped;
   float _position = 0;
-  unsigned _plays = 0;
+  unsigned _playId = 0;
 };
 
-/// Where placed sounds are heard from: <listener/>. Without one they are silent.
-class AudioListener final : public Component {};
+/// Where placed sounds are heard from: <listener range="20"/>. They are silent beyond its range, or without one.
+class AudioListener final : public Component {
+ public:
+  void Load(const Node& node) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float range = 20;
+};
+
+/// The world's running sources and listeners. The listener that was switched on last is the one that hears.
+struct Soundscape {
+  std::vector<const AudioSource*> sources;
+  std::vector<const AudioListener*> listeners;
+  unsigned lastPlayId = 0;
+};
 
 }  // namespace engine
