@@ -51,7 +51,7 @@ class AudioOutput::Device : public Trackable {
     for (const AudioSource* source : _world.System<Soundscape>().sources) {
       if (!source->IsPlaying() && !source->IsPaused()) continue;
       if (const auto* score = dynamic_cast<const Score*>(source->clip.get())) {
-        music = {score, source->PlayId(), source->volume, source->loop, source->IsPaused()};
+        music = {score, source->PlayId(), source->volume * score->Contents().level, source->loop, source->IsPaused()};
       } else if (const auto* recipe = dynamic_cast<const SoundRecipe*>(source->clip.get())) {
         voices.push_back({source->PlayId(), &recipe->Samples(), source->StereoGain(),
                           source->IsPaused() ? 0 : source->pitch, source->loop});

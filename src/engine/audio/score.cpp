@@ -53,6 +53,7 @@ class Composer {
  public:
   explicit Composer(const Node& music) : barTicks(music.Get("beats", 4) * Score::ticksPerBeat) {
     sheet.tempo = music.Get<float>("tempo");
+    music.Read("level", sheet.level);
     if (sheet.tempo <= 0 || barTicks <= 0) music.Fail("tempo and beats must be above 0");
     for (const Node* voice : music.Children("voice")) AddVoice(*voice);
     for (const Node* section : music.Children("section")) AddSection(*section);

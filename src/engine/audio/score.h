@@ -34,6 +34,7 @@ class Score final : public AudioClip {
 
   struct Sheet {
     float tempo = 0;
+    float level = 1;  ///< Evens out the loudness of the pieces.
     int ticks = 0;
     std::vector<Voice> voices;
     std::vector<Note> notes;
