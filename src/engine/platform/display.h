@@ -11,6 +11,7 @@
 namespace engine {
 
 class GlWindow;
+class Renderer;
 class World;
 
 struct DisplayOptions {
@@ -31,7 +32,11 @@ class Display {
   void Run(World& world);
 
  private:
+  void TakeEvents(World& world);
+
   std::unique_ptr<GlWindow> _window;
+  std::unique_ptr<Renderer> _renderer;
+  bool _inBackground = false;
 };
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 namespace engine {
 
 void Texture::Write(glm::ivec2 at, const Bitmap& patch) {
-  constexpr int channels = 4;
+  if (patch.pixels.empty()) return;
   for (int row = 0; row < patch.size.y; ++row) {
-    std::copy_n(patch.pixels.begin() + row * patch.size.x * channels, patch.size.x * channels,
-                _bitmap.pixels.begin() + ((at.y + row) * _bitmap.size.x + at.x) * channels);
+    std::copy_n(patch.At(0, row), patch.size.x * Bitmap::channels, _bitmap.At(at.x, at.y + row));
   }
   const glm::ivec2 rows{at.y, at.y + patch.size.y};
   const bool unchanged = _changedRows.x == _changedRows.y;

@@ -11,6 +11,12 @@ namespace engine {
 
 /// RGBA bytes, top row first, alpha not multiplied in.
 struct Bitmap {
+  static constexpr int channels = 4;
+
+  static Bitmap Blank(glm::ivec2 size) { return {size, std::vector<std::uint8_t>(size.x * size.y * channels)}; }
+  std::uint8_t* At(int x, int y) { return &pixels[(y * size.x + x) * channels]; }
+  const std::uint8_t* At(int x, int y) const { return &pixels[(y * size.x + x) * channels]; }
+
   glm::ivec2 size{0};
   std::vector<std::uint8_t> pixels;
 };

@@ -13,6 +13,8 @@ struct PictureStats {
 
 /// The scene and its overlay, antialiased, at the size that Input has for the screen.
 Bitmap TakeScreenshot();
+/// The same as the window would show it on this machine: plainer where there is no graphics card.
+Bitmap TakeLivePicture();
 
 /// Draws off screen just what the window would on this machine, and waits until it is done. For measuring.
 PictureStats DrawUnseenPicture();

@@ -1,0 +1,86 @@
+#include "engine/platform/gl_window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/platform/display.h"
+#include "engine/render/image_file.h"
+
+namespace engine {
+namespace {
+
+const glm::ivec2 leastSize{480, 270};
+
+/// Without a display SDL takes one of these instead of failing.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  Bitmap icon = LoadSvg(file, glm::ivec2{128});
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                            icon.size.x * Bitmap::channels, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+GlWindow::Video::Video(bool unseen) {
+  if (unseen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody would read the events into which SDL turns the signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  // The click that brings the window to the front counts too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (started && (unseen || !ShowsNothing(SDL_GetCurrentVideoDriver()))) return;
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (unseen) throw std::runtime_error(fmt::format("Cannot draw without a window: {}", SDL_GetError()));
+  throw std::runtime_error("There is no display. Start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
+}
+
+GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlWindow::GlWindow() : _video(true) { Open("", glm::ivec2{16}, SDL_WINDOW_HIDDEN); }
+
+GlWindow::GlWindow(const DisplayOptions& options) : _video(false) {
+  const unsigned fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  Open(options.title.c_str(), options.size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+  SDL_SetWindowMinimumSize(Native(), leastSize.x, leastSize.y);
+  if (!options.icon.empty()) SetIcon(Native(), options.icon);
+  SDL_GL_SetSwapInterval(1);
+}
+
+void GlWindow::Open(const char* title, glm::ivec2 size, unsigned flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  constexpr int centered = SDL_WINDOWPOS_CENTERED;
+  if (SDL_Window* window = SDL_CreateWindow(title, centered, centered, size.x, size.y, SDL_WINDOW_OPENGL | flags)) {
+    _window.reset(window, SDL_DestroyWindow);
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) _context.reset(context, SDL_GL_DeleteContext);
+  }
+  if (_context) return;
+  throw std::runtime_error(fmt::format(
+      "OpenGL ES 3 is not available ({}). Install a graphics driver, such as Mesa's libgl1-mesa-dri.", SDL_GetError()));
+}
+
+glm::ivec2 GlWindow::Pixels() const {
+  glm::ivec2 pixels;
+  SDL_GL_GetDrawableSize(Native(), &pixels.x, &pixels.y);
+  return pixels;
+}
+
+void GlWindow::ToggleFullscreen() {
+  const bool isFullscreen = SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(Native(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

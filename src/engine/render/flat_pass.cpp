@@ -1,0 +1,80 @@
+#include "engine/render/flat_pass.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine {
+namespace {
+
+std::vector<const DrawList::Stroke*> StrokesInOrder(const DrawList& list, Layer layer) {
+  std::vector<const DrawList::Stroke*> strokes;
+  for (const DrawList::Stroke& stroke : list.strokes) {
+    if (stroke.brush.layer == layer && stroke.end > stroke.first) strokes.push_back(&stroke);
+  }
+  std::ranges::stable_sort(strokes, {}, [&](const DrawList::Stroke* stroke) {
+    return std::pair{stroke->brush.order, layer == Layer::Ground ? 0 : -stroke->distance};
+  });
+  return strokes;
+}
+
+}  // namespace
+
+void FlatPass::DrawLayer(const DrawList& list, Layer layer) {
+  const auto strokes = StrokesInOrder(list, layer);
+  if (strokes.empty()) return;
+  if (!_atlas) _atlas.emplace();
+
+  _vertices.clear();
+  for (const DrawList::Stroke* stroke : strokes) {
+    const BrushAtlas::Region region = _atlas->RegionOf(stroke->brush.texture);
+    for (std::size_t i = stroke->first; i < stroke->end; ++i) {
+      FlatVertex& vertex = _vertices.emplace_back(list.corners[i]);
+      vertex.uv = region.corner + vertex.uv * region.size;
+    }
+  }
+  _indices.clear();
+  for (std::uint32_t quad = 0; quad < _vertices.size(); quad += 4) {
+    _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+  }
+
+  Begin(_indices, list.view.ToClip());
+  gl::Switch(GL_DEPTH_TEST, layer != Layer::Top);
+  _atlas->Bind();
+  gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
+void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
+  if (overlay.indices.empty()) return;
+  _vertices.clear();
+  for (const OverlayVertex& vertex : overlay.vertices) {
+    _vertices.push_back({{vertex.position, 0}, vertex.uv, FlatVertex::Paint(vertex.color, Brush::alpha)});
+  }
+  Begin(overlay.indices, glm::ortho(0.0f, canvasSize.x, 0.0f, canvasSize.y));
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_SCISSOR_TEST);
+
+  const Vec4 canvas{canvasSize, canvasSize};
+  std::size_t first = 0;
+  for (const OverlayBatch& batch : overlay.batches) {
+    const glm::ivec4 clip{glm::round(glm::clamp(batch.clip / canvas, 0.0f, 1.0f) * Vec4{pixels, pixels})};
+    glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
+    TextureUploader::Bind(*batch.texture);
+    gl::DrawTriangles(first, batch.indexCount, _stats);
+    first += batch.indexCount;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void FlatPass::Begin(const std::vector<std::uint32_t>& indices, const Mat4& toClip) {
+  _geometry.Fill(_vertices, indices, GL_STREAM_DRAW);
+  gl::Attribute(0, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
+  gl::Attribute(1, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
+  _program.Use();
+  _program.Set("toClip", toClip);
+  glEnable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Draws what is flat: the strokes of effects, a layer in one call, and the overlay.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/overlay.h"
+#include "engine/render/picture.h"
+#include "engine/render/textures.h"
+
+namespace engine {
+
+class FlatPass {
+ public:
+  explicit FlatPass(PictureStats& stats) : _stats(stats) {}
+
+  void DrawLayer(const DrawList& list, Layer layer);
+  void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
+
+ private:
+  void Begin(const std::vector<std::uint32_t>& indices, const Mat4& toClip);
+
+  PictureStats& _stats;
+  gl::Program _program{{"flat"}};
+  gl::Geometry _geometry;
+  std::optional<BrushAtlas> _atlas;
+  std::vector<FlatVertex> _vertices;
+  std::vector<std::uint32_t> _indices;
+};
+
+}  // namespace engine

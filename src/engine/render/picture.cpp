@@ -1,0 +1,29 @@
+#include "engine/render/picture.h"
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+Bitmap Opaque(Bitmap bitmap) {
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::channels) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap TakeScreenshot() { return Opaque(Renderer::Current().DrawWorld(Quality::Fine).Read()); }
+
+Bitmap TakeLivePicture() {
+  Renderer& renderer = Renderer::Current();
+  return Opaque(renderer.DrawWorld(renderer.LiveQuality()).Read());
+}
+
+PictureStats DrawUnseenPicture() {
+  Renderer& renderer = Renderer::Current();
+  renderer.DrawWorld(renderer.LiveQuality());
+  glFinish();
+  return renderer.Stats();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Turns the world into pictures. There is one, made for the window's context, or for an unseen one when a picture
+// is asked for without a window.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/flat_pass.h"
+#include "engine/render/scenery_pass.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  /// For the context that is current.
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  ~Renderer();
+
+  static Renderer& Current();
+
+  /// What this machine can draw sixty times a second.
+  Quality LiveQuality() const { return _liveQuality; }
+
+  /// The current world's scene and overlay, at the size that Input has for the screen.
+  const gl::Target& DrawWorld(Quality quality);
+  /// `outline` is in pixels.
+  void DrawScene(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+  /// Of the last picture of the world.
+  PictureStats Stats() const { return _stats; }
+
+ private:
+  Quality _liveQuality;
+  PictureStats _stats;
+  ModelPass _models{_stats};
+  SceneryPass _scenery{_models};
+  FlatPass _flats{_stats};
+  Overlay _overlay;
+  std::optional<gl::Target> _picture;
+  std::optional<gl::Target> _multisampled;
+};
+
+}  // namespace engine

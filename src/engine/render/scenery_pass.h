@@ -1,0 +1,46 @@
+// Starts a picture with what never moves. Its shadow maps, and at Fast quality its whole painted picture, are kept
+// until the scenery, the light or the viewpoint changes.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/model_pass.h"
+
+namespace engine {
+
+class SceneryPass {
+ public:
+  static constexpr int samples = 4;
+
+  explicit SceneryPass(ModelPass& models) : _models(models) {}
+
+  /// Replaces the colour and depth of `target`, and leaves it bound.
+  void Draw(const DrawList& list, const gl::Target& target, Quality quality);
+
+ private:
+  /// How far the scenery is from a light that shines along one direction.
+  struct ShadowMap {
+    explicit ShadowMap(int side);
+    void Fill(ModelPass& models, const DrawList& list, Vec3 toLight);
+
+    int size;
+    gl::Name texture{gl::Name::Texture};
+    gl::Name framebuffer{gl::Name::Framebuffer};
+    Mat4 fromWorld{1};
+  };
+
+  void ForgetIfChanged(const DrawList& list);
+  void Paint(const DrawList& list, const gl::Target& target);
+
+  ModelPass& _models;
+  gl::Program _program{{"skin", "model"}, "#define PER_PIXEL\n#define SCENERY\n"};
+
+  std::vector<ModelDraw> _scenery;
+  Viewpoint _view;
+  Light _light;
+  std::optional<ShadowMap> _sunMap;
+  std::optional<ShadowMap> _skyMap;
+  std::optional<gl::Target> _painted;
+};
+
+}  // namespace engine
