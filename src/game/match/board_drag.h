@@ -2,9 +2,8 @@
 // The match service keeps one, and steps it every frame of a match.
 #pragma once
 
-#include "engine/physics/physics.h"
+#include "game/battle/unit_types.h"
 #include "game/core/engine_types.h"
-#include "game/match/unit_types.h"
 
 namespace game {
 
@@ -18,12 +17,12 @@ class BoardDrag {
  private:
   void CheckCharacterInfo() const;
   void GetCharacter();
-  void FollowPointer() const;
+  void FollowPointer();
   void ReleaseCharacter();
-  void DropOnHand(const UnitPtr& hero) const;
 
-  std::weak_ptr<CharacterData> _held;
+  UnitPtr _held;
   Vec2 _pickedUpAt{0};
+  bool _hasMoved = false;
   /// The press under way began on a screen, so it means nothing to the board.
   bool _pressTakenByUi = false;
 };

@@ -7,7 +7,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/core/engine_types.h"
-#include "game/match/unit_types.h"
+#include "game/match/match_record.h"
 
 namespace engine {
 class Decal;
@@ -22,8 +22,6 @@ std::optional<engine::RayHit> CastPointer(bool isDragging);
 std::optional<Cell> CellOfPlate(const Object& plate);
 /// The unit of the list whose model is that object, or null.
 UnitPtr UnitWithModel(const UnitList& units, const ObjectRef& model);
-/// Whether a cell is in the half of a board where its own heroes are placed.
-bool IsOwnHalf(Cell cell);
 
 class DragGuide {
  public:

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "game/core/game_timer.h"
 #include "game/match/board_drag.h"
@@ -14,6 +13,8 @@
 #include "game/match/i_game_manager.h"
 
 namespace game {
+
+class GamePage;
 
 class GameManager final : public IGameManager {
  public:
@@ -63,7 +64,7 @@ class GameManager final : public IGameManager {
   UnitList OnlineAIEnemies(const MatchRecord& record) override;
   void ShowLvlUpEffect(Vec3 position) override;
 
-  void SetFieldColor(bool checkEmpty) override;
+  void SetFieldColor(bool checkEmpty) override { _guide.TintPlates(checkEmpty); }
   void HideField() override { _guide.HidePlates(); }
   DragGuide& Guide() override { return _guide; }
 
@@ -81,15 +82,16 @@ class GameManager final : public IGameManager {
   // Phases.
   void StepTimers();
   void ClearTimers();
-  void EnterShop(float phaseTime);
-  void EnterBattle(float phaseTime);
+  void EnterShop(GamePage& page, float phaseTime);
+  void EnterBattle(GamePage& page, float phaseTime);
   void EnterWaitShop(float phaseTime);
-  void EnterWaitBattle(float phaseTime);
+  void EnterWaitBattle(GamePage& page, float phaseTime);
 
   // Battles and round ends.
   void StepBattles();
   void TimeOutBattles();
-  void DropBattles();
+  bool IsAnyBattleFighting() const;
+  void ForEachFightingBattle(void (*step)(BattleController&));
   void EndWaitShop();
   void DelayerLevelResult();
   void DelayerOnlineLevelResult();
@@ -110,7 +112,7 @@ class GameManager final : public IGameManager {
   GameTimer _waitBattleTimer;
   GameTimer _waitShopTimer;
 
-  // By seat. Shared, so that a frame in which they are dropped can still finish with them.
+  // By seat. Shared, so that a step which ends the match can still finish with them.
   std::map<int, std::shared_ptr<Gamefield>> _fields;
   std::map<int, std::shared_ptr<BattleController>> _battles;
   HeroesPool _pool;

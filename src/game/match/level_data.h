@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/unit_types.h"
+#include "game/battle/unit_types.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ struct LevelData {
   std::string levelName;
   int startLevelNumber = 0;
   int endLevelNumber = 0;  ///< Inclusive.
-  std::vector<EnemiesLevelPack> enemiesLevelPack;
+  std::vector<EnemiesLevelPack> enemiesLevelPack{};
 };
 
 const std::vector<LevelData>& Levels();

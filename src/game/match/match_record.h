@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/match/unit_types.h"
+#include "game/battle/unit_types.h"
 
 namespace game {
 
@@ -17,9 +17,18 @@ inline constexpr int maxPlayerLevel = 9;
 inline constexpr int maxPlayerHealth = 100;
 inline constexpr int maxGold = 100;
 inline constexpr int startingGold = 1;
-inline constexpr int maxStar = 2;
+inline constexpr int maxStar = starCount - 1;
 /// The single-player match is won by whoever outlasts this many rounds.
 inline constexpr int soloRoundCount = 100;
+
+/// A board is this many cells across. Its player's heroes are placed in the near half, the enemy in the far one.
+inline constexpr int boardSize = 8;
+inline constexpr int halfBoardRows = boardSize / 2;
+
+inline bool IsOwnHalf(Cell cell) { return cell.x >= 0 && cell.x < boardSize && cell.y >= 0 && cell.y < halfBoardRows; }
+/// The cell as the opponent sees it.
+inline Cell Mirrored(Cell cell) { return boardSize - 1 - cell; }
+inline bool IsEnemyHalf(Cell cell) { return IsOwnHalf(Mirrored(cell)); }
 
 /// The hand places that a round may use: 8, then 9 from round 14 and 10 from round 24.
 int HandSize(int round);

@@ -42,6 +42,8 @@ struct NetPlayer : MatchRecord {
   static constexpr int unpaired = -2;
   /// For a bot in a room without ratings.
   static constexpr int noRating = -1;
+  /// More than anybody can earn: a member who claims more is given this.
+  static constexpr int maxRating = 100'000;
 
   /// `now` is the server's timestamp. A property that the member lacks counts as 0.
   static NetPlayer ForMember(int seat, const net::Member& member, std::int32_t now);
@@ -94,6 +96,9 @@ struct NetPlayer : MatchRecord {
   std::string lastCharactersInHandJSON;
   std::string lastCharactersOnBoardJSON;
   UnitList enemiesHandCharacters = EmptyHand();
+
+ private:
+  void DropUnknownCosmetics();
 };
 
 }  // namespace game

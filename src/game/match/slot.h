@@ -43,7 +43,7 @@ class Slot final : public Trackable {
   void Buy();
   /// Whether buying this offer would complete a combine, so that it needs no place in the hand.
   bool CheckForCombine() const;
-  /// Puts a hand card's hero on the own board, and says whether that was allowed. The hand list is the caller's.
+  /// Moves a hand card's hero from the hand onto the own board, and says whether that was allowed.
   bool SetCardToField(Cell cell);
 
   /// -1 for an empty card.
@@ -59,20 +59,14 @@ class Slot final : public Trackable {
   using IconPair = std::array<ObjectRef, 2>;
 
   void WireTouches();
-  void ShowIcons();
   void ShowHandParts(bool filled);
-  void ShowNameAndPrice();
   void OpenPlayerInfo();
   void SetStats();
-  void SetClassData(int index);
-  void SetRaceData(int index);
   void SetSkillData();
-  void AdvanceTutorial();
 
   ObjectRef _slot;
   Kind _kind;
   ObjectRef _picture;
-  ObjectRef _iconGroup;
   IconPair _classIcons;
   IconPair _raceIcons;
   UnitPtr _data;
