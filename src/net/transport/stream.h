@@ -1,0 +1,101 @@
+// A TCP socket with or without TLS as one type, so that what runs over it is written and compiled once.
+// This brings in Beast, which is slow to compile: include it only in the two files that speak HTTP.
+#pragma once
+
+#include <fcntl.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <memory>
+
+namespace net::transport {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+
+using Tcp = asio::ip::tcp;
+using Socket = asio::basic_stream_socket<Tcp, asio::io_context::executor_type>;
+using Failure = beast::error_code;
+
+/// A child process would otherwise hold the socket open after we have closed it.
+inline void KeepFromChildren(int descriptor) { fcntl(descriptor, F_SETFD, FD_CLOEXEC); }
+
+/// The lower-case members are the ones that Beast looks for.
+class Stream {
+ public:
+  using executor_type = Socket::executor_type;
+
+  /// Without a context it stays plain.
+  Stream(Socket plain, ssl::context* context) : socket(std::move(plain)) {
+    if (context) tls = std::make_unique<beast::ssl_stream<Socket&>>(socket, *context);
+  }
+  Stream(Stream&&) = delete;
+
+  /// Null when plain.
+  beast::ssl_stream<Socket&>* Tls() { return tls.get(); }
+
+  /// To be called once the socket is connected.
+  void Handshake(ssl::stream_base::handshake_type role, std::function<void(Failure)> done) {
+    KeepFromChildren(socket.native_handle());
+    Failure ignored;
+    socket.set_option(Tcp::no_delay(true), ignored);
+    if (!tls) return done({});
+    tls->async_handshake(role, std::move(done));
+  }
+
+  /// Whatever is under way fails.
+  void Abort() { beast::close_socket(socket); }
+
+  executor_type get_executor() { return socket.get_executor(); }
+  Socket& next_layer() { return socket; }
+
+  template <class Buffers, class Handler>
+  void async_read_some(const Buffers& buffers, Handler&& handler) {
+    if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
+    socket.async_read_some(buffers, std::forward<Handler>(handler));
+  }
+
+  template <class Buffers, class Handler>
+  void async_write_some(const Buffers& buffers, Handler&& handler) {
+    if (tls) return tls->async_write_some(buffers, std::forward<Handler>(handler));
+    socket.async_write_some(buffers, std::forward<Handler>(handler));
+  }
+
+  /// A WebSocket marks its own end, so TLS needs no farewell of its own.
+  template <class Handler>
+  friend void async_teardown(beast::role_type role, Stream& stream, Handler&& handler) {
+    beast::websocket::async_teardown(role, stream.socket, std::forward<Handler>(handler));
+  }
+
+ private:
+  Socket socket;
+  std::unique_ptr<beast::ssl_stream<Socket&>> tls;
+};
+
+using WebSocket = beast::websocket::stream<Stream&, /*deflateSupported=*/false>;
+
+/// Binary, as the JSON reader checks the UTF-8 anyway; whole, as fragments would each cost a system call.
+inline void Configure(WebSocket& socket, std::size_t maxMessageBytes) {
+  socket.binary(true);
+  socket.auto_fragment(false);
+  socket.read_message_max(maxMessageBytes);
+}
+
+/// Hands over the message that was read, then lets go of the memory that a large one took.
+template <class Consumer>
+void ConsumeMessage(beast::flat_buffer& buffer, const Consumer& consume) {
+  constexpr std::size_t keptBytes = 8 * 1024;
+  consume(std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
+  buffer.clear();
+  if (buffer.capacity() > keptBytes) buffer.shrink_to_fit();
+}
+
+}  // namespace net::transport

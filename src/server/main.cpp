@@ -1,0 +1,75 @@
+// varnholm-server: the server's logic on a port, for playing with other people.
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "server/network_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path InstalledCosmeticsFile() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/data/cosmetics.xml";
+}
+
+/// Each player takes up to three sockets, and the usual allowance is a thousand.
+void AllowAllOpenFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
+  // Blocked before any thread starts, so that only `sigwait` gets them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+  AllowAllOpenFiles();
+
+  const net::RealClock clock(speed);
+  const server::NetworkServer server(options, clock);
+  fmt::print("listening on {}\n", server.Url());
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  server::NetworkServerOptions options{
+      .listen = "127.0.0.1:7777", .cosmeticsFile = InstalledCosmeticsFile(), .log = server::LogToStandardError};
+  double speed = 1;
+  auto silenceSeconds = std::chrono::duration_cast<std::chrono::seconds>(options.silenceLimit).count();
+
+  CLI::App program("Serves Varnholm's accounts, rooms and chat.");
+  program.add_option("--listen", options.listen, "Port 0 takes a free one")
+      ->type_name("HOST:PORT")
+      ->capture_default_str();
+  program.add_option("--data", options.dataFolder, "Where the database is kept")->type_name("DIR")->required();
+  auto* certificate = program.add_option("--cert", options.certificateFile, "Serve TLS with this chain (PEM)");
+  auto* key = program.add_option("--key", options.keyFile, "The certificate's key (PEM)");
+  certificate->type_name("FILE")->needs(key);
+  key->type_name("FILE")->needs(certificate);
+  program.add_option("--speed", speed, "For tests: run the clock this many times as fast")
+      ->check(CLI::Range(0.01, 1000.0));
+  program.add_option("--silence-limit", silenceSeconds, "Seconds after which a silent player is dropped")
+      ->check(CLI::Range(1, 86'400))
+      ->capture_default_str();
+  CLI11_PARSE(program, argc, argv);
+  if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
+  options.silenceLimit = std::chrono::seconds(silenceSeconds);
+
+  ServeUntilSignalled(options, speed);
+  options.log("stopped");
+} catch (const std::exception& error) {
+  fmt::print(stderr, "varnholm-server: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,93 @@
+// `varnholm-server` as a child process, for tests and benchmarks. It is killed when this object goes.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tools {
+
+/// A new folder that is removed with all it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "varnholm-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
+    _path = name;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+class ServerProcess {
+ public:
+  /// Returns once the server listens or has given up.
+  explicit ServerProcess(std::vector<std::string> arguments) {
+    const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    arguments.insert(arguments.begin(), buildFolder / "bin/varnholm-server");
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (_id = fork()) < 0) throw std::runtime_error("cannot start a process");
+    if (_id == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(ends[1], STDOUT_FILENO);
+      dup2(ends[1], STDERR_FILENO);
+      execv(argv[0], argv.data());
+      _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    for (char c = 0; read(ends[0], &c, 1) == 1 && c != '\n';) _firstLine += c;
+    // Nobody reads the log, and a full pipe would hold the server up.
+    close(ends[0]);
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    if (_id > 0) Stop(SIGKILL);
+  }
+
+  pid_t Id() const { return _id; }
+  const std::string& FirstLine() const { return _firstLine; }
+
+  std::string Url() const {
+    const std::string prefix = "listening on ";
+    if (!_firstLine.starts_with(prefix)) throw std::runtime_error("the server did not start: " + _firstLine);
+    return _firstLine.substr(prefix.size());
+  }
+
+  /// The exit code, or -1 if a signal ended it.
+  int Wait() {
+    int status = 0;
+    waitpid(std::exchange(_id, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  int Stop(int signal) {
+    kill(_id, signal);
+    return Wait();
+  }
+
+ private:
+  pid_t _id = 0;
+  std::string _firstLine;
+};
+
+}  // namespace tools
