@@ -10,7 +10,7 @@ class Canvas final : public Widget {
  public:
   Vec2 Size() const { return Area().Size(); }
 
-  void Load(const Node& node) override;
+  void OnTreeChanged() override;
   void Awake() override;
 
   /// Takes the screen's present shape.

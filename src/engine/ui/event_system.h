@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/platform/input.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -36,9 +37,10 @@ class EventSystem final : public Trackable {
 
  private:
   void TakeInput();
+  void TakePointer(const Input& input);
   void Hover(const PointerEvent& event);
-  void Press(const PointerEvent& event);
-  void Move(const PointerEvent& event);
+  void Press(PointerEvent event);
+  void Move(PointerEvent event);
   void Release(const PointerEvent& event, bool mayClick);
   void TakeKeys();
 
@@ -52,6 +54,7 @@ class EventSystem final : public Trackable {
   bool _dragging = false;
   Vec2 _pressPosition{0};
   Vec2 _lastPosition{0};
+  Vec2 _draggedTo{0};
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,8 @@
 
 namespace engine::ui {
 
+struct Region;
+
 class Image final : public Graphic {
  public:
   enum class Fill { Right, Left, Up, Down, Clockwise, CounterClockwise };
@@ -27,6 +29,11 @@ class Image final : public Graphic {
   bool Animate(std::string_view property, Vec4 value) override;
 
  private:
+  Box FilledPart(Box box) const;
+  void PaintSliced(Painter& painter, Box box) const;
+  void PaintWedge(Painter& painter, Box box, const Region& region) const;
+  void PaintPiece(Painter& painter, Box whole, Box piece, Region region) const;
+
   Sprite _sprite;
   Fill _fill = Fill::Right;
   float _amount = 1;

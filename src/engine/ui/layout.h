@@ -36,6 +36,8 @@ class Layout : public Widget {
   virtual Vec2 Plan(std::vector<Cell>& cells, Vec2 room) const = 0;
   Vec2 PlanLine(std::vector<Cell>& cells, Vec2 room, int axis) const;
   Vec2 Gap() const { return _gap; }
+  /// Fractions from the top left.
+  Vec2 Lean() const { return {_align.x, 1 - _align.y}; }
 
  private:
   std::vector<Cell> Cells() const;

@@ -33,6 +33,7 @@ struct Box {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+  Vec2 FractionOf(Vec2 point) const { return (point - min) / Size(); }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y; }
   Box Inset(Insets by) const { return {min + Vec2{by.left, by.bottom}, max - Vec2{by.right, by.top}}; }
@@ -77,6 +78,7 @@ class Rect final : public Component {
   bool FitsContent() const { return _fit.x || _fit.y; }
 
   void Load(const Node& node) override;
+  void Awake() override;
   void OnTreeChanged() override;
   /// "size", "width" and "height".
   bool Animate(std::string_view property, Vec4 value) override;
@@ -84,15 +86,18 @@ class Rect final : public Component {
  private:
   friend class Layout;
 
-  /// Found again after a copy, and when components were added.
-  struct WidgetCache {
-    WidgetCache() = default;
-    WidgetCache(const WidgetCache&) {}
+  /// What a copy has to work out anew.
+  struct Derived {
+    Derived() = default;
+    Derived(const Derived&) {}
 
     std::vector<Widget*> widgets;
-    std::size_t components = 0;
+    std::size_t components = 0;  ///< How many the object had when the widgets were listed.
+    bool arranged = false;       ///< Whether the children stand where the present size puts them.
+    Handle<Rect> parent;
   };
 
+  glm::bvec2 Stretches() const { return glm::notEqual(_anchors.min, _anchors.max); }
   void ReadAnchor(const Node& node);
   Layout* OwnLayout() const;
   Vec2 Measure(Vec2 offered, glm::bvec2 fixed) const;
@@ -100,6 +105,7 @@ class Rect final : public Component {
   void AnchorIn(Box parent);
   void Assign(Vec2 origin, Vec2 size);
   void ArrangeChildren();
+  static void AnchorChildren(const Object& object, Box box, bool onlyFree);
 
   Box _anchors{Vec2{0.5f}, Vec2{0.5f}};
   Insets _insets;
@@ -110,9 +116,7 @@ class Rect final : public Component {
   float _grow = 0;
   bool _free = false;
   bool _clips = false;
-  bool _arranged = false;  ///< Whether the children stand where the present size puts them.
-  Handle<Rect> _placedIn;
-  mutable WidgetCache _cache;
+  mutable Derived _derived;
 };
 
 }  // namespace engine::ui

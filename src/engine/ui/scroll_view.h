@@ -1,9 +1,8 @@
 // Shows a part of something larger, moved by dragging, the wheel or its bar:
 //   <scroll name="List" size="400 600"><column name="Items" anchor="stretch-top" fit="height"/></scroll>
-//   content (a path; the first child unless given)   direction="vertical|horizontal"   bar (a sprite), bar-color
+//   content (a path; the first child unless given)   direction="vertical|horizontal"   bar-color
 #pragma once
 
-#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -14,6 +13,7 @@ class ScrollView final : public Widget {
   float Offset() const { return _offset; }
   float MaxOffset() const;
   void SetOffset(float offset);
+  bool IsVertical() const { return _axis == 1; }
   void ScrollToStart() { SetOffset(0); }
   void ScrollToEnd() { SetOffset(MaxOffset()); }
   /// Scrolls no further than it takes to show an object of the content.
@@ -33,10 +33,11 @@ class ScrollView final : public Widget {
   /// The axis along which the content moves as the offset grows.
   Vec2 Direction() const { return _axis == 0 ? Vec2{-1, 0} : Vec2{0, 1}; }
   float BarLength() const;
+  float BarTravel() const;
+  void Drag(Vec2 delta);
 
   ObjectLink _content;
   int _axis = 1;
-  Sprite _bar;
   Color _barColor{1, 1, 1, 0.4f};
   float _offset = 0;
   float _speed = 0;

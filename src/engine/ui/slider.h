@@ -24,7 +24,6 @@ class Slider final : public Selectable {
   Event<float> onValueChanged;
 
   void Load(const Node& node) override;
-  void OnTreeChanged() override { Show(); }
   void Awake() override { Show(); }
   void Shade(Shading& shading) const override;
   bool Blocks() const override { return IsInteractable(); }

@@ -31,6 +31,9 @@ class Text final : public Graphic {
 
   /// The glyphs as they stand in the rectangle now.
   const TextLayout& Glyphs() const;
+  /// For an input field: shows the line moved this far to the left, cut off at the rectangle.
+  void SetScroll(float scroll) { _scroll = scroll; }
+  bool Scrolls() const { return _scroll.has_value(); }
 
   void Load(const Node& node) override;
   void Paint(Painter& painter) const override;
@@ -47,6 +50,7 @@ class Text final : public Graphic {
   float _outlineWidth = 2;
   Color _shadow{0, 0, 0, 0};
   Vec2 _shadowOffset{0, -2};
+  std::optional<float> _scroll;
   mutable std::shared_ptr<const TextLayout> _layout;
   mutable std::shared_ptr<const TextLayout> _preferred;
 };

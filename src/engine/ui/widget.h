@@ -23,7 +23,7 @@ struct PointerEvent {
 struct Shading {
   float alpha = 1;
   float brightness = 1;
-  float saturation = 1;
+  bool grey = false;
   float scale = 1;  ///< About the middle. Only drawn: the pointer does not feel it.
 };
 
@@ -34,6 +34,7 @@ class Widget : public Component {
 
   /// Reads the rectangle's attributes.
   void Load(const Node& node) override;
+  void Awake() override { Area(); }
 
   virtual void Shade(Shading&) const {}
   /// Under the object's children.
@@ -56,9 +57,10 @@ class Widget : public Component {
 class Graphic : public Widget {
  public:
   Color GetColor() const { return _color; }
-  /// With a gradient, the far end keeps its own colour and takes this opacity.
-  void SetColor(Color color) { _color = color; }
-  void SetAlpha(float alpha) { _color.a = alpha; }
+  /// Ends any gradient.
+  void SetColor(Color color);
+  /// Of both ends of a gradient.
+  void SetAlpha(float alpha);
   void SetBlocks(bool blocks) { _blocks = blocks; }
 
   /// Where it paints, in the object's frame.

@@ -1,0 +1,138 @@
+#include "engine/ui/atlas.h"
+
+#include <bit>
+
+#include "engine/ui/sprite_source.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr int channels = 4;
+constexpr int whiteSide = 4;
+constexpr int shelfStep = 8;
+/// At the reference scale; a sharper screen may keep more.
+constexpr float mostPages = 3;
+
+/// Sizes are rounded up, so that a picture that grows smoothly is drawn only now and then.
+glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
+  if (sprite.isCostly) {
+    constexpr int leastPixels = 128;
+    const Vec2 shape = sprite.size / std::max(sprite.size.x, sprite.size.y);
+    const int longest = std::clamp(static_cast<int>(std::max(pixels.x, pixels.y)), leastPixels, sprite.mostPixels);
+    return glm::round(shape * static_cast<float>(std::bit_ceil(static_cast<unsigned>(longest))));
+  }
+  glm::ivec2 size = glm::round(glm::clamp(pixels, 1.0f, static_cast<float>(sprite.mostPixels)));
+  if (sprite.IsSliced()) return size;
+  constexpr unsigned stepsPerDoubling = 32;
+  for (int axis = 0; axis < 2; ++axis) {
+    const int step = std::max(1u, std::bit_floor(static_cast<unsigned>(size[axis])) / stepsPerDoubling);
+    size[axis] = (size[axis] + step - 1) / step * step;
+  }
+  return size;
+}
+
+/// With its edge repeated once all round, so that filtering never reaches a neighbour.
+Bitmap Bordered(const Bitmap& bitmap) {
+  Bitmap result{.size = bitmap.size + 2};
+  result.pixels.reserve(result.size.x * result.size.y * channels);
+  for (int y = -1; y <= bitmap.size.y; ++y) {
+    const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x * channels;
+    const auto end = row + bitmap.size.x * channels;
+    result.pixels.insert(result.pixels.end(), row, row + channels);
+    result.pixels.insert(result.pixels.end(), row, end);
+    result.pixels.insert(result.pixels.end(), end - channels, end);
+  }
+  return result;
+}
+
+void TurnGrey(Bitmap& bitmap) {
+  for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += channels) {
+    const Vec3 color{pixel[0], pixel[1], pixel[2]};
+    const Vec3 grey = Desaturated(color);
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(grey[channel]);
+  }
+}
+
+}  // namespace
+
+Vec3 Desaturated(Vec3 color) {
+  constexpr float kept = 0.15f;
+  return glm::mix(Vec3{glm::dot(color, Vec3{0.3f, 0.59f, 0.11f})}, color, kept);
+}
+
+void Atlas::Tidy(float pixelsPerUnit) {
+  const float allowed = mostPages * std::max(1.0f, pixelsPerUnit * pixelsPerUnit);
+  if (pixelsPerUnit != _pixelsPerUnit || static_cast<float>(_pages.size()) > allowed) *this = {};
+  _pixelsPerUnit = pixelsPerUnit;
+}
+
+const Region& Atlas::Glyph(const Font& font, char32_t character, GlyphOptions options) {
+  // A character takes 21 bits, and each measure 12, in sixths of a pixel.
+  std::uint64_t look = character << 1 | options.slanted;
+  for (const float measure : {options.pixels, options.outline, options.shift}) {
+    look = look << 12 ^ static_cast<std::uint64_t>(measure * 6 + 0.5f);
+  }
+  const auto [entry, isNew] = _glyphs.try_emplace({&font, look});
+  if (isNew) {
+    const GlyphBitmap glyph = font.Draw(character, options);
+    const Vec2 corner = glyph.corner;
+    const Vec2 size = glyph.bitmap.size;
+    entry->second = Add(glyph.bitmap);
+    entry->second.pixels = {{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}};
+  }
+  return entry->second;
+}
+
+const Region& Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, bool grey) {
+  const glm::ivec2 size = SizeToDraw(sprite, pixels);
+  const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, grey});
+  if (isNew) {
+    Bitmap bitmap = sprite.draw(size);
+    if (grey) TurnGrey(bitmap);
+    entry->second = Add(bitmap);
+  }
+  return entry->second;
+}
+
+Region Atlas::White(Texture* page) {
+  if (_pages.empty()) AddPage();
+  const Vec2 middle{whiteSide / 2.0f / pageSide};
+  return {page ? page : _pages.front().get(), {middle, middle}};
+}
+
+Region Atlas::Add(const Bitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  const Bitmap bordered = Bordered(bitmap);
+  if (std::max(bordered.size.x, bordered.size.y) > pageSide - shelfStep) {
+    throw std::runtime_error("A picture is too large for the UI");
+  }
+  Shelf& shelf = ShelfFor(bordered.size);
+  shelf.page->Write(shelf.free, bordered);
+  const Vec2 topLeft = Vec2{shelf.free + 1} / float{pageSide};
+  const Vec2 bottomRight = Vec2{shelf.free + 1 + bitmap.size} / float{pageSide};
+  shelf.free.x += bordered.size.x;
+  return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
+  const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.free.x + size.x <= pageSide) return shelf;
+  }
+  if (_pages.empty() || _usedRows + height > pageSide) AddPage();
+  _shelves.push_back({_pages.back().get(), {0, _usedRows}, height});
+  _usedRows += height;
+  return _shelves.back();
+}
+
+void Atlas::AddPage() {
+  const auto filled = [](int side, std::uint8_t byte) {
+    return Bitmap{glm::ivec2{side}, std::vector<std::uint8_t>(side * side * channels, byte)};
+  };
+  _pages.push_back(std::make_unique<Texture>(filled(pageSide, 0)));
+  _pages.back()->Write({0, 0}, filled(whiteSide, 255));
+  _usedRows = whiteSide;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,70 @@
+// The textures that glyphs and sprites share, so that a screen takes few draw calls. Filled as things are painted.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/font.h"
+#include "engine/ui/rect.h"
+
+namespace engine::ui {
+
+struct SpriteSource;
+
+/// A part of a texture. It is good until the atlas is next tidied.
+struct Region {
+  Texture* texture = nullptr;  ///< Null when there is nothing to draw.
+  Box uv;                      ///< `min` is the picture's bottom left.
+  Box pixels;                  ///< For a glyph: its place from the pen.
+};
+
+/// The look of what is disabled.
+Vec3 Desaturated(Vec3 color);
+
+class Atlas {
+ public:
+  /// Before each picture: starts afresh when the screen's scale has changed or too much has gathered.
+  void Tidy(float pixelsPerUnit);
+
+  const Region& Glyph(const Font& font, char32_t character, GlyphOptions options);
+  /// With about that many pixels.
+  const Region& Picture(const SpriteSource& sprite, Vec2 pixels, bool grey);
+  /// Every page has some; this is that of `page`, if one is given.
+  Region White(Texture* page);
+
+ private:
+  /// A strip of a page that is filled from the left.
+  struct Shelf {
+    Texture* page;
+    glm::ivec2 free;
+    int height;
+  };
+
+  struct GlyphKey {
+    const Font* font;
+    std::uint64_t look;
+
+    bool operator==(const GlyphKey&) const = default;
+  };
+
+  struct GlyphHash {
+    std::size_t operator()(const GlyphKey& key) const { return std::hash<const Font*>()(key.font) ^ key.look; }
+  };
+
+  Region Add(const Bitmap& bitmap);
+  Shelf& ShelfFor(glm::ivec2 size);
+  void AddPage();
+
+  std::vector<std::unique_ptr<Texture>> _pages;
+  std::vector<Shelf> _shelves;
+  int _usedRows = 0;  ///< Of the last page.
+  float _pixelsPerUnit = 0;
+  std::unordered_map<GlyphKey, Region, GlyphHash> _glyphs;
+  std::unordered_map<std::string, std::map<std::tuple<int, int, bool>, Region>> _pictures;
+};
+
+}  // namespace engine::ui
