@@ -16,6 +16,15 @@ constexpr int channels = Bitmap::channels;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
+Bitmap ToBitmap(const Surface& surface) {
+  Bitmap bitmap{{surface->w, surface->h}};
+  for (int row = 0; row < surface->h; ++row) {
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
+    bitmap.pixels.insert(bitmap.pixels.end(), first, first + surface->w * channels);
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 std::string EncodePng(const Bitmap& bitmap) {
@@ -40,12 +49,16 @@ Bitmap LoadSvg(const std::filesystem::path& file, glm::ivec2 size) {
   const Stream stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
   const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr, SDL_FreeSurface);
   if (!surface) Fail("Cannot read " + file.string());
-  Bitmap bitmap{{surface->w, surface->h}};
-  for (int row = 0; row < surface->h; ++row) {
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-    bitmap.pixels.insert(bitmap.pixels.end(), first, first + surface->w * channels);
-  }
-  return bitmap;
+  return ToBitmap(surface);
+}
+
+Bitmap DecodeImage(std::string_view bytes) {
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                        SDL_FreeSurface);
+  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
+  if (!rgba) Fail("Cannot read a picture");
+  return ToBitmap(rgba);
 }
 
 }  // namespace engine

@@ -39,4 +39,19 @@ class Group final : public Widget {
   bool _blocksPointer = true;
 };
 
+/// Fades its object in, and lets it spring from a smaller size, each time it is shown: <appear scale="0.9"/>.
+/// It runs on unscaled time and is only drawn. A lone screenshot shows the object at rest.
+class Appear final : public Widget {
+ public:
+  void Load(const Node& node) override;
+  void OnEnable() override;
+  void Shade(Shading& shading) const override;
+
+ private:
+  float _seconds = 0.2f;
+  float _alpha = 0;
+  float _scale = 1;
+  double _endsAt = 0;
+};
+
 }  // namespace engine::ui

@@ -4,7 +4,7 @@
 
 #include "engine/base/file.h"
 #include "engine/data/node.h"
-#include "engine/render/image_decoder.h"
+#include "engine/render/image_file.h"
 #include "engine/ui/icon_set.h"
 
 namespace engine::ui {
@@ -45,10 +45,10 @@ std::string Hex(Color color) {
 }
 
 Bitmap DrawIcon(std::string_view path, const IconStyle& style, glm::ivec2 pixels) {
-  std::string content = fmt::format(
-      R"(<linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0.1" stop-color="{}"/>)"
-      R"(<stop offset="0.9" stop-color="{}"/></linearGradient>)",
-      Hex(style.top), Hex(style.bottom));
+  std::string content =
+      fmt::format(R"(<linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0.1" stop-color="{}"/>)"
+                  R"(<stop offset="0.9" stop-color="{}"/></linearGradient>)",
+                  Hex(style.top), Hex(style.bottom));
   float margin = 0;
   if (style.outline.a > 0) {
     margin = outlineWidth / 2;
