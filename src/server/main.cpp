@@ -1,11 +1,11 @@
 // varnholm-server: the server's logic on a port, for playing with other people.
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 
 #include "server/network_server.h"
+#include "server/open_files.h"
 
 namespace {
 
@@ -13,14 +13,6 @@ namespace fs = std::filesystem;
 
 fs::path InstalledCosmeticsFile() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/data/cosmetics.xml";
-}
-
-/// Each player takes up to three sockets, and the usual allowance is a thousand.
-void AllowAllOpenFiles() {
-  rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
@@ -31,7 +23,7 @@ void ServeUntilSignalled(const server::NetworkServerOptions& options, double spe
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
-  AllowAllOpenFiles();
+  server::AllowAllOpenFiles();
 
   const net::RealClock clock(speed);
   const server::NetworkServer server(options, clock);
