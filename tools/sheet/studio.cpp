@@ -90,10 +90,9 @@ void PrintTiming() {
 
 Bitmap TakePicture(const Object& subject, const Setup& setup) {
   if (setup.view == "bust" || setup.view == "figure") {
-    return RenderPortrait(subject, {.pixels = setup.pixels,
-                                    .framing = setup.view == "bust" ? Framing::Bust : Framing::Figure,
-                                    .inner = {0.36f, 0.45f, 0.62f},
-                                    .outer = {0.1f, 0.13f, 0.22f}});
+    return RenderPortrait(
+        subject,
+        {.pixels = setup.pixels, .framing = setup.view == "bust" ? Framing::Bust : Framing::Figure, .matched = true});
   }
   if (setup.timed) PrintTiming();
   return setup.live ? TakeLivePicture() : TakeScreenshot();

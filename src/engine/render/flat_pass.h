@@ -21,7 +21,7 @@ class FlatPass {
   void Begin(const std::vector<std::uint32_t>& indices, const Mat4& toClip);
 
   PictureStats& _stats;
-  gl::Program _program{{"flat"}};
+  gl::Program _program{"flat"};
   gl::Geometry _geometry;
   std::optional<BrushAtlas> _atlas;
   std::vector<FlatVertex> _vertices;

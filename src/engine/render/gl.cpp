@@ -72,14 +72,14 @@ void Program::Use() {
 
 void Program::Link() {
   std::string body(_defines);
-  for (const std::string_view file : _files) body += ReadShader(file);
+  for (const std::string_view file : Split(_files)) body += ReadShader(file);
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, body);
   AttachShader(program, GL_FRAGMENT_SHADER, body);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) throw std::runtime_error(fmt::format("The shader {} does not link", _files.back()));
+  if (!linked) throw std::runtime_error(fmt::format("The shader {} does not link", _files));
   _program = program;
 }
 

@@ -3,7 +3,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -32,11 +31,11 @@ class Name {
   GLuint _name = 0;
 };
 
-/// Files of data/shaders, joined; each holds both stages. Compiled at first use, and lives as long as the context.
+/// Files of data/shaders, named apart by blanks and joined; each holds both stages. Compiled at first use, and lives as
+/// long as the context.
 class Program {
  public:
-  Program(std::initializer_list<std::string_view> files, std::string_view defines = {})
-      : _files(files), _defines(defines) {}
+  explicit Program(std::string_view files, std::string_view defines = {}) : _files(files), _defines(defines) {}
 
   void Use();
 
@@ -52,7 +51,7 @@ class Program {
  private:
   void Link();
 
-  std::vector<std::string_view> _files;
+  std::string_view _files;
   std::string_view _defines;
   GLuint _program = 0;
   std::map<const char*, GLint> _uniforms;

@@ -28,10 +28,10 @@ class ModelPass {
   void Draw(const gl::Geometry& geometry);
 
   PictureStats& _stats;
-  gl::Program _litAtVertices{{"skin", "model"}};
-  gl::Program _litAtPixels{{"skin", "model"}, "#define PER_PIXEL\n"};
-  gl::Program _outline{{"skin", "outline"}};
-  gl::Program _depth{{"skin", "depth"}};
+  gl::Program _litAtVertices{"skin model"};
+  gl::Program _litAtPixels{"skin model", "#define PER_PIXEL\n"};
+  gl::Program _outline{"skin outline"};
+  gl::Program _depth{"skin depth"};
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
-#include "engine/data/node.h"
 #include "engine/model/model.h"
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
@@ -63,6 +62,21 @@ Sphere WholeFigure(const DrawList& list, Quat eye, float aspect) {
   return {eye * (min + half), std::max(half.y, half.x / aspect) * margin};
 }
 
+/// A muted gradient of the figure's strongest hue.
+PortraitStyle Matched(PortraitStyle style, const Bitmap& figure) {
+  const Vec3 slate{0.3f, 0.38f, 0.58f};
+  Vec3 sum = slate;
+  for (std::size_t i = 0; i < figure.pixels.size(); i += Bitmap::channels) {
+    const Vec3 color = Vec3{figure.pixels[i], figure.pixels[i + 1], figure.pixels[i + 2]} / 255.0f;
+    const float chroma = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+    sum += color * chroma * chroma * chroma;
+  }
+  const Vec3 hue = glm::mix(slate, sum / std::max({sum.r, sum.g, sum.b}) * 0.7f, 0.65f);
+  style.inner = Color::From({hue + 0.06f, 1});
+  style.outer = Color::From({hue * slate * 0.75f + 0.03f, 1});
+  return style;
+}
+
 /// Lays the figure, whose alpha is multiplied in, over the gradient.
 void AddBackground(Bitmap& bitmap, const PortraitStyle& style) {
   const Vec2 glowCenter{0.5f, 0.4f};
@@ -81,17 +95,6 @@ void AddBackground(Bitmap& bitmap, const PortraitStyle& style) {
 }
 
 }  // namespace
-
-PortraitStyle PortraitStyle::Read(const Node& node) {
-  PortraitStyle style;
-  style.pixels = node.Get("pixels", Vec2{style.pixels});
-  style.framing = node.Choose("framing", style.framing, {{"bust", Framing::Bust}, {"figure", Framing::Figure}});
-  node.Read("turn", style.turn);
-  node.Read("zoom", style.zoom);
-  node.Read("inner", style.inner);
-  node.Read("outer", style.outer);
-  return style;
-}
 
 Bitmap RenderPortrait(const Object& subject, const PortraitStyle& style) {
   Sitting sitting;
@@ -119,7 +122,7 @@ Bitmap RenderPortrait(const Object& subject, const PortraitStyle& style) {
     renderer.DrawScene(list, target, Quality::Fine, std::max(static_cast<float>(target.Size().y) * outlineShare, 1.5f));
     portrait = Halved(target.Read());
   }
-  AddBackground(portrait, style);
+  AddBackground(portrait, style.matched ? Matched(style, portrait) : style);
   return portrait;
 }
 

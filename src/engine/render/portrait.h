@@ -5,15 +5,11 @@
 
 namespace engine {
 
-class Node;
 class Object;
 
 enum class Framing { Bust, Figure };
 
 struct PortraitStyle {
-  /// Attributes: pixels="256 256" framing="bust|figure" turn="25" zoom="1" inner="#RRGGBB" outer="#RRGGBB".
-  static PortraitStyle Read(const Node& node);
-
   glm::ivec2 pixels{256};
   Framing framing = Framing::Bust;
   float turn = 25;  ///< Degrees from full face.
@@ -21,6 +17,7 @@ struct PortraitStyle {
   /// A round gradient behind the figure; transparent unless given.
   Color inner{0, 0, 0, 0};
   Color outer{0, 0, 0, 0};
+  bool matched = false;  ///< Takes the gradient from the figure's own colours instead.
 };
 
 /// The models on and below `subject`, which faces its own +z and may be a template. Children that are switched

@@ -33,7 +33,7 @@ class SceneryPass {
   void Paint(const DrawList& list, const gl::Target& target);
 
   ModelPass& _models;
-  gl::Program _program{{"skin", "model"}, "#define PER_PIXEL\n#define SCENERY\n"};
+  gl::Program _program{"skin model", "#define PER_PIXEL\n#define SCENERY\n"};
 
   std::vector<ModelDraw> _scenery;
   Viewpoint _view;
