@@ -1,6 +1,7 @@
 // Small text routines.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,8 @@ std::string_view Trim(std::string_view text);
 
 /// The pieces between any of `separators`, trimmed, the empty ones left out. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators = " \t\r\n");
+
+/// ASCII letters only.
+std::string ToLower(std::string_view text);
 
 }  // namespace engine

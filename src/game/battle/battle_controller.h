@@ -42,7 +42,7 @@ class BattleController final : public Trackable {
   void ApplyRacesClassesEffectsToSummonedCreature(CharacterData& summonedCharacter);
   void UpdateFieldCell(Cell pos, CellState status) { _gamefield->SetCellStatus(pos, status); }
 
-  bool isFight = true;
+  bool isFight = false;
   const int playerIndex;
 
  private:
@@ -61,11 +61,7 @@ class BattleController final : public Trackable {
   RoundResult Judge() const;
 
   // battle_controller_synergies.cpp
-  void SetRaceEffects(bool isEnemy);
-  void SetClassEffects(bool isEnemy);
-  template <class Kind, class Objects>
-  void SetEffects(bool isEnemy, const std::vector<Kind>& (*kindsOf)(const CharacterData&),
-                  Objects CharacterData::*objects);
+  void SetSynergyEffects();
   void UpdateSynergies();
 
   // battle_controller_jump.cpp

@@ -69,6 +69,8 @@ class CharacterrController final : public Trackable {
   ObjectRef Body() const;
   /// The size and the marks of a star.
   void SetPlayerLevelEffect(int level);
+  /// Stops running on the spot, or cheers, until the reset.
+  void ShowBattleEnd(bool hasWon);
   /// Plays an effect's sound at the model.
   void PlaySound(SoundCode code) const;
 
@@ -162,6 +164,9 @@ class CharacterrController final : public Trackable {
   /// Starts or prolongs one of a unit's countdowns; the unit's controller when that has started it, else null.
   static CharacterrController* Afflict(CharacterData& unit, GameTimer CharacterrController::*timer, float time);
   void Disable();
+  void SetStan(bool shown);
+  void EnableSilence(bool value);
+  void ShowStone(bool shown);
   void UpdateSilence();
   bool UpdateCrowdControl();
   bool ActAgainIfFree();
@@ -182,6 +187,7 @@ class CharacterrController final : public Trackable {
   GameTimer _treasureMonsterTimer;
   GameTimer _transformationTimer;
 
+  bool _isRogue;
   ObjectRef _autoAttackEffect;
   ObjectRef _stunEffect;
   ObjectRef _silenceEffect;

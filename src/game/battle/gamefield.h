@@ -27,7 +27,9 @@ class Gamefield final : public Trackable {
   const ObjectRef& Grid() const { return _grid; }
   void UpdateCellWorldPositions();
   Vec3 GetCellPosition(Cell cell) const { return At(cell).plate->Position(); }
-  static bool IsOutOfRangeBoard(Cell cell);
+  static bool IsOutOfRangeBoard(Cell cell) {
+    return cell.x < 0 || cell.y < 0 || cell.x >= FIELD_SIZE || cell.y >= FIELD_SIZE;
+  }
 
   void ClearBattlefield();
   void SetUnit(Cell cell, UnitRef unit, bool isPlayer);

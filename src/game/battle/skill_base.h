@@ -67,6 +67,8 @@ class SkillBase : public ISkill {
  public:
   using Factory = std::unique_ptr<SkillBase> (*)();
   static void Register(Skill type, const SkillInfo& info, Factory factory);
+  /// For the factory. The unit owns the skill; the other two last for the process.
+  void Bind(CharacterData& unit, const SkillInfo& info, std::string_view skillTrigger);
 
   const SpriteName& SpriteSkill() const final;
   std::string_view Name() const final { return _info->name; }
@@ -110,13 +112,11 @@ class SkillBase : public ISkill {
   UnitRefs skillTargets;  ///< Found by the last readiness test; some may have fallen since.
 
  private:
-  friend std::unique_ptr<ISkill> MakeSkill(CharacterData& unit);
-
   float Cooldown() const { return _info->cooldown.seconds[Star()]; }
 
-  CharacterData* _characterData = nullptr;  // It owns this skill.
+  CharacterData* _characterData = nullptr;
   const SkillInfo* _info = nullptr;
-  std::string _skillTrigger;
+  std::string_view _skillTrigger;
   double _cooldownCounter = 0;  ///< Seconds since the last cast.
 };
 

@@ -28,8 +28,7 @@ class EffectMovePositions final : public Component {
   void Update() override;
 
  private:
-  void FollowTransform();
-  void FlyToPoint();
+  Vec3 CurrentPoint() const;
   void ReachPoint();
   bool HasPointLeft() const;
   void EndFlight();

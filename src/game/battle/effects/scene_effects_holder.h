@@ -29,6 +29,7 @@ struct SceneEffectsHolder {
   static ObjectRef TrailEffect();
   static ObjectRef LevelTwoEffect();
   static ObjectRef LevelThreeEffect();
+  static ObjectRef SideRing(bool isEnemy);
 
   /// The colour of a summon or form, for its MaterialsRandomizator.
   static Color SummonMaterial(SummonKind kind, int star);
