@@ -29,4 +29,13 @@ std::string ToLower(std::string_view text) {
   return lower;
 }
 
+std::vector<std::string_view> SplitExactly(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size())) {
+    pieces.push_back(text.substr(0, end));
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
 }  // namespace engine

@@ -16,4 +16,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
 
+/// Every piece between occurrences of the whole `separator`, as it stands: always at least one.
+std::vector<std::string_view> SplitExactly(std::string_view text, std::string_view separator);
+
 }  // namespace engine

@@ -28,6 +28,10 @@ class Text final : public Graphic {
 
   float FontSize() const { return _style.size; }
   void SetFontSize(float size);
+  void SetFont(FontFamily family) {
+    _style.family = family;
+    Changed();
+  }
 
   /// The glyphs as they stand in the rectangle now.
   const TextLayout& Glyphs() const;

@@ -52,6 +52,8 @@ class Panel : public Trackable {
   void OnButton(std::string_view path, Action action);
   /// The same without the sound.
   void OnClick(std::string_view path, Action action);
+  /// Acts as soon as the pointer goes down on the object, without a sound.
+  void OnPress(std::string_view path, Action action);
 
  private:
   ObjectRef _root;

@@ -1,0 +1,62 @@
+#include "app/application.h"
+
+#include <algorithm>
+
+#include "engine/base/console.h"
+#include "engine/data/document.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "game/core/host.h"
+#include "net/client.h"
+#include "server/embedded.h"
+
+namespace app {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// Each server has a file of its own, so that no server is ever sent another's account id.
+std::string PreferencesFileName(std::string_view url) {
+  while (url.ends_with('/')) url.remove_suffix(1);
+  if (url.empty()) return "preferences.json";
+  std::string server(url);
+  std::ranges::replace_if(server, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+  return "preferences-" + server + ".json";
+}
+
+}  // namespace
+
+Application::Application(const Options& options, Pace pace)
+    : _home(options.home.empty() ? engine::HomeFolder::Default("varnholm") : options.home), _world(options.seed) {
+  engine::console::SetVerbose(options.debug);
+  engine::Preferences::Current().Open(_home.Path() / PreferencesFileName(options.server.url));
+  engine::Input::Current().SetScreenPixels(options.size);
+  Connect(options, pace);
+  game::Host::Current() = {.version = std::string(Version()), .home = _home.Path(), .debug = options.debug, .client = _client.get()};
+}
+
+Application::~Application() = default;
+
+void Application::Connect(const Options& options, Pace pace) {
+  if (pace == Pace::Stepped) {
+    auto clock = std::make_unique<net::ManualClock>();
+    _steppedClock = clock.get();
+    _clock = std::move(clock);
+  } else {
+    _clock = std::make_unique<net::RealClock>(options.speed);
+  }
+  auto link = options.server.url.empty() ? server::OpenEmbeddedLink(_home.Path(), engine::DataFolder() / "cosmetics.xml", *_clock) : net::OpenNetworkLink(options.server);
+  _client = std::make_unique<net::Client>(std::move(link), *_clock);
+
+  _world.onInput.Subscribe(_world, [this] {
+    if (_steppedClock) _steppedClock->Advance(Seconds(engine::Time::frame));
+    _world.Guard([this] { _client->Poll(); });
+  });
+}
+
+void Application::SkipServerTime(double seconds) {
+  if (!_steppedClock) throw std::runtime_error("only the built-in server's time can be skipped");
+  _steppedClock->Advance(Seconds(seconds));
+}
+
+}  // namespace app

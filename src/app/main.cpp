@@ -1,0 +1,41 @@
+// The game in its window.
+#include <random>
+
+#include "app/application.h"
+#include "engine/base/console.h"
+#include "engine/data/document.h"
+#include "engine/platform/display.h"
+
+namespace {
+
+void Play(const app::Options& options) {
+  app::Application game(options, app::Application::Pace::Real);
+  engine::Display display({.title = "Varnholm", .size = options.size, .fullscreen = options.fullscreen, .icon = engine::DataFolder() / "icon.svg"});
+
+  // The game gets over a fault in one frame, but not over a broken data file.
+  engine::World& world = game.World();
+  std::optional<engine::DataError> brokenData;
+  world.onError.Subscribe(world, [&](const std::exception& error) {
+    const auto* dataError = dynamic_cast<const engine::DataError*>(&error);
+    if (!dataError) return engine::console::Error(error.what());
+    if (!brokenData) brokenData = *dataError;
+    world.RequestQuit();
+  });
+
+  world.LoadScene(options.scene);
+  display.Run(world);
+  game.Quit();
+  if (brokenData) throw *brokenData;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  app::Options options{.seed = std::random_device{}()};
+  if (const auto exitCode = ReadCommandLine(app::Program::Game, argc, argv, options)) return *exitCode;
+  Play(options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  engine::console::Error(error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,40 @@
+// How the game is to run, and the command line that says so.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "net/network_link.h"
+
+namespace app {
+
+struct Options {
+  /// Empty: the player's own.
+  std::filesystem::path home;
+  /// Without a URL the server runs inside the game.
+  net::NetworkOptions server;
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  bool debug = false;
+
+  // For the driver.
+  std::uint64_t seed = 1;
+  std::string scene = "Splash";
+  /// How many times faster than real time the game runs with a server outside.
+  double speed = 1;
+};
+
+enum class Program { Game, Driver };
+
+/// Answers an exit code when there is nothing to run: after --help, --version or a mistake.
+std::optional<int> ReadCommandLine(Program program, int argc, char** argv, Options& options);
+
+/// Reads "1280x720". Throws std::runtime_error for anything else.
+glm::ivec2 ParseSize(std::string_view text);
+
+std::string_view Version();
+
+}  // namespace app

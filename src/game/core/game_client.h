@@ -1,0 +1,18 @@
+// The registry of the game's services. One per world, made at first use.
+#pragma once
+
+#include "game/core/service_locator.h"
+
+namespace game {
+
+class GameClient final : public ServiceLocatorBase {
+ public:
+  static GameClient& Instance();
+
+  GameClient();
+
+  /// Saves the player's local data.
+  void Quit() override;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The addresses and constants of the web and encryption helpers, from data/settings.xml. Read once.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct HelperSettings {
+  static const HelperSettings& Get();
+
+  std::string probeAddress;
+  std::string mailHost;
+  // 16 bytes each.
+  std::string salt;
+  std::string iv;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/core/ui/ui_manager.h"
+
+#include "engine/scene/world.h"
+#include "game/core/i_state_manager.h"
+
+namespace game {
+
+void UIManager::Init() {
+  MM::StateManager().AppStateChangeEvent.Subscribe(*this, &UIManager::OnAppStateChangeEvent);
+  World::Current().onLateUpdate.Subscribe(*this, [this] { FreeRemovedElements(); });
+}
+
+UIElement* UIManager::ShowPage(UIElementEnum key) {
+  HideAllElements();
+  return ShowElement(key);
+}
+
+void UIManager::DestroyPage(const ObjectRef& uiObj, UIElementEnum uiKey) {
+  if (uiObj) uiObj->Destroy();
+  RemoveElement(uiKey);
+}
+
+void UIManager::OnAppStateChangeEvent(ApplicationState state) {
+  // The loading scene holds no other state's screens. The state is announced again in the scene that follows.
+  if (MM::StateManager().Scene() == Scene::SCENE_LOADING && state != ApplicationState::STATE_LOADING) return;
+
+  _mainCanvas = World::Current().Root().Get("Canvas");
+  if (const ScreenSet* screens = FindScreenSet(state)) Rebuild(*screens);
+  if (state == ApplicationState::STATE_START_LOADING || state == ApplicationState::STATE_LOADING) {
+    UIElementsLoadedEvent();
+  }
+  HideElement(_screens.page);
+  ShowPage(_screens.page);
+  for (const UIElementEnum popup : std::vector(_screens.openingPopups)) ShowPopup(popup);
+}
+
+void UIManager::Rebuild(const ScreenSet& screens) {
+  DisposeUI();
+  _screens = screens;
+  for (const UIElementEnum key : screens.elements) {
+    if (auto screen = MakeScreen(key)) Register(key, std::move(screen));
+  }
+  InitElements();
+}
+
+}  // namespace game

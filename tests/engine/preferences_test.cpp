@@ -1,0 +1,71 @@
+#include "engine/platform/preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/platform/home_folder.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct StoredFiles : testing::Test {
+  Preferences Opened() const {
+    Preferences preferences;
+    preferences.Open(file);
+    return preferences;
+  }
+
+  support::TemporaryFolder folder;
+  fs::path file = folder.Path() / "preferences.json";
+};
+
+TEST_F(StoredFiles, PreferencesKeepTheirTypesInAFileOnlyTheOwnerReads) {
+  std::ofstream(file.string() + ".new") << "left by a crash";
+  Preferences preferences = Opened();
+  preferences.Set("gold", 7);
+  preferences.Set("volume", 1.0f);
+  preferences.Set("name", "Åsa \"the\" Bold");
+  preferences.Save();
+  preferences.Set("gold", 8);
+
+  EXPECT_EQ(Opened().Get<int>("gold"), 7);
+  EXPECT_EQ(Opened().Get<float>("volume"), 1.0f);
+  EXPECT_EQ(Opened().Get<std::string>("name"), "Åsa \"the\" Bold");
+  EXPECT_EQ(Opened().Get<int>("name"), std::nullopt);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StoredFiles, AFailedSaveIsReportedAndLeavesTheOldFile) {
+  Preferences preferences = Opened();
+  preferences.Set("gold", 7);
+  preferences.Save();
+  fs::create_directory(file.string() + ".new");
+  preferences.Set("gold", 8);
+  EXPECT_THROW(preferences.Save(), std::runtime_error);
+  EXPECT_EQ(Opened().Get<int>("gold"), 7);
+}
+
+TEST_F(StoredFiles, ADamagedFileIsSetAsideRatherThanOverwritten) {
+  std::ofstream(file) << R"({"CUSTOM_ID": "precious)";
+  EXPECT_FALSE(Opened().HasKey("CUSTOM_ID"));
+  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST_F(StoredFiles, AHomeFolderServesOneGameAtATimeAndMustBeWritable) {
+  const fs::path home = folder.Path() / "new/home";
+  {
+    const HomeFolder first(home);
+    EXPECT_THAT([&] { HomeFolder{home}; }, ThrowsMessage<std::runtime_error>(HasSubstr("Another game")));
+  }
+  EXPECT_NO_THROW(HomeFolder{home});
+  EXPECT_THAT([&] { HomeFolder{home / "lock/below"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("--home")));
+}
+
+}  // namespace
+}  // namespace engine

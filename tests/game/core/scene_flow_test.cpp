@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "game/core/i_data_manager.h"
+#include "game/core/i_debug_manager.h"
+#include "game/core/i_state_manager.h"
+#include "game/core/root_object.h"
+#include "game/services/i_achievement_manager.h"
+#include "net/client.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using enum ApplicationState;
+using testing::ElementsAre;
+
+struct SceneFlow : support::GameTest {
+  void StartAndWatch(std::string scene) {
+    Start(std::move(scene));
+    World& world = World::Current();
+    world.onSceneLoaded.Subscribe(world, [this](const std::string& name) { scenes.push_back(name); });
+    MM::StateManager().AppStateChangeEvent.Subscribe(world, [this](ApplicationState state) { states.push_back(state); });
+  }
+
+  static void Request(ApplicationState state) { MM::StateManager().ChangeApplicationState(state); }
+
+  std::vector<std::string> scenes;
+  std::vector<ApplicationState> states;
+};
+
+TEST_F(SceneFlow, TheSplashLeadsThroughTheStartUpPageToTheMenu) {
+  Start("Splash");
+  Step(5.9f);
+  EXPECT_THAT(Text("Canvas/Splash/Loading/Text_Loading"), testing::StartsWith("Tip: "));
+  EXPECT_THAT(Lint(), testing::IsEmpty());
+  Until("Canvas/StartLoadingPage", 0.2f);
+  const Handle<Main> first = Main::Instance();
+  RunFrames(49);
+  EXPECT_FALSE(MM::StateManager().Load());
+  Until("Canvas/MenuPage", 0.25f);
+  Step(0.1f);
+
+  EXPECT_EQ(Main::Instance(), first);
+  EXPECT_EQ(std::ranges::count(World::Current().Root().Children(), "Main", &Object::Name), 1);
+  EXPECT_GT(MM::AchievementManager().CurrentDateTime(), LocalNow() - std::chrono::days(2));
+}
+
+TEST_F(SceneFlow, AMatchIsEnteredThroughTheLoadingScene) {
+  StartAndWatch("MainMenu");
+  Request(STATE_GAME);
+  Step(1.15f);
+  EXPECT_EQ(MM::StateManager().AppState(), STATE_GAME);
+  EXPECT_EQ(ObjectAt("Canvas/LoadingPage/Panel_Solo/Image_WayFillAmount")->Get<ui::Image>()->FillAmount(), 1);
+  Until("Canvas/GamePage", 0.1f);
+  EXPECT_THAT(scenes, ElementsAre("Loading", "Gameplay"));
+  EXPECT_THAT(states, ElementsAre(STATE_LOADING, STATE_GAME));
+}
+
+TEST_F(SceneFlow, TheMenuOvertakesAMatchAtAnyMomentOfItsLoading) {
+  StartAndWatch("MainMenu");
+  for (const float seconds : {0.0f, 0.5f, 0.95f, 1.1f}) {
+    Request(STATE_GAME);
+    Step(seconds);
+    Request(STATE_MAIN_MENU);
+    Step(3);
+    EXPECT_TRUE(Shown("Canvas/MenuPage")) << seconds;
+  }
+  EXPECT_THAT(scenes, testing::Not(testing::Contains("Gameplay")));
+}
+
+TEST_F(SceneFlow, AStateRequestedDuringLoadingGetsItsScreensInTheNextScene) {
+  StartAndWatch("MainMenu");
+  Request(STATE_MAIN_MENU);
+  Step(0.5f);
+  Request(STATE_MAIN_MENU_TUTORIAL);
+  Until("Canvas/MenuPage", 1);
+  EXPECT_THAT(states, ElementsAre(STATE_LOADING, STATE_MAIN_MENU_TUTORIAL, STATE_MAIN_MENU_TUTORIAL));
+}
+
+TEST_F(SceneFlow, AFailedLoginIsShownAndTriedAgain) {
+  Start("StartLoading");
+  std::string customId;
+  MM::Net().Backend().Register([&](const net::Result<net::Login>& login) { customId = login.value.customId; });
+  MM::DataManager().Set(StorageDataField::CUSTOM_ID, "unknown");
+  Step(4);
+  EXPECT_EQ(Text("Canvas/StartLoadingPage/Text_Loading"), "No Internet connection");
+
+  MM::DataManager().Set(StorageDataField::CUSTOM_ID, customId);
+  Until("Canvas/MenuPage", 3);
+  Restart("MainMenu");
+  EXPECT_EQ(MM::DataManager().GetString(StorageDataField::CUSTOM_ID), customId);
+  EXPECT_TRUE(MM::Net().Backend().IsLoggedIn());
+}
+
+TEST_F(SceneFlow, TheLogHasAPageOf21LinesOnlyWhenSwitchedOn) {
+  constexpr char log[] = "Canvas/DeveloperDebugPage/Text_Log";
+  Start("StartLoading");
+  MM::DebugManager().LogError("unheard");
+  EXPECT_FALSE(Shown(log));
+  EXPECT_EQ(Text(log), "");
+
+  options.debug = true;
+  Restart("StartLoading");
+  for (int line = 0; line < 21; ++line) MM::DebugManager().Log("line");
+  EXPECT_EQ(std::ranges::count(Text(log), '\n'), 21);
+  MM::DebugManager().LogError("last");
+  EXPECT_TRUE(Shown(log));
+  EXPECT_THAT(Text(log), testing::MatchesRegex("[-0-9 :]+ ERROR: last\n"));
+}
+
+}  // namespace
+}  // namespace game
