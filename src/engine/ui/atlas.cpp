@@ -11,8 +11,8 @@ constexpr int pageSide = 2048;
 constexpr int channels = 4;
 constexpr int whiteSide = 4;
 constexpr int shelfStep = 8;
-/// At the reference scale; a sharper screen may keep more.
-constexpr float mostPages = 3;
+/// Counted from what one picture has needed, so that a crowded screen is not drawn anew every time.
+constexpr std::size_t sparePages = 3;
 
 /// Sizes are rounded up, so that a picture that grows smoothly is drawn only now and then.
 glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
@@ -62,8 +62,8 @@ Vec3 Desaturated(Vec3 color) {
 }
 
 void Atlas::Tidy(float pixelsPerUnit) {
-  const float allowed = mostPages * std::max(1.0f, pixelsPerUnit * pixelsPerUnit);
-  if (pixelsPerUnit != _pixelsPerUnit || static_cast<float>(_pages.size()) > allowed) *this = {};
+  if (_pagesOfFirstPicture == 0) _pagesOfFirstPicture = _pages.size();
+  if (pixelsPerUnit != _pixelsPerUnit || _pages.size() > _pagesOfFirstPicture + sparePages) *this = {};
   _pixelsPerUnit = pixelsPerUnit;
 }
 

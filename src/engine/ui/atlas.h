@@ -62,6 +62,7 @@ class Atlas {
   std::vector<std::unique_ptr<Texture>> _pages;
   std::vector<Shelf> _shelves;
   int _usedRows = 0;  ///< Of the last page.
+  std::size_t _pagesOfFirstPicture = 0;
   float _pixelsPerUnit = 0;
   std::unordered_map<GlyphKey, Region, GlyphHash> _glyphs;
   std::unordered_map<std::string, std::map<std::tuple<int, int, bool>, Region>> _pictures;

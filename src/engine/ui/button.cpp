@@ -14,15 +14,15 @@ constexpr float hoverBrightness = 1.14f;
 constexpr float pressedBrightness = 0.86f;
 constexpr float pressedScale = 0.96f;
 constexpr float disabledBrightness = 0.7f;
-constexpr float unchosenBrightness = 0.62f;
+constexpr float unchosenBrightness = 0.7f;
 
 }  // namespace
 
 void Selectable::Load(const Node& node) {
   Widget::Load(node);
   node.Read("interactable", _interactable);
-  _feedback =
-      node.Choose("feedback", _feedback, {{"full", Feedback::Full}, {"tint", Feedback::Tint}, {"none", Feedback::None}});
+  _feedback = node.Choose("feedback", _feedback,
+                          {{"full", Feedback::Full}, {"tint", Feedback::Tint}, {"none", Feedback::None}});
   _disabledLook = node.Choose("disabled", _disabledLook,
                               {{"dim", DisabledLook::Dim}, {"lit", DisabledLook::Lit}, {"same", DisabledLook::Same}});
 }
