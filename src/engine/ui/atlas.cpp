@@ -46,11 +46,13 @@ Bitmap Bordered(const Bitmap& bitmap) {
   return result;
 }
 
-void TurnGrey(Bitmap& bitmap) {
+void Retone(Bitmap& bitmap, Tone tone) {
+  constexpr float gain = 1.12f;
+  constexpr float lift = 10;
   for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += channels) {
     const Vec3 color{pixel[0], pixel[1], pixel[2]};
-    const Vec3 grey = Desaturated(color);
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(grey[channel]);
+    const Vec3 toned = tone == Tone::Grey ? Desaturated(color) : glm::min(color * gain + lift, 255.0f);
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(toned[channel]);
   }
 }
 
@@ -84,12 +86,12 @@ const Region& Atlas::Glyph(const Font& font, char32_t character, GlyphOptions op
   return entry->second;
 }
 
-const Region& Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, bool grey) {
+const Region& Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone) {
   const glm::ivec2 size = SizeToDraw(sprite, pixels);
-  const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, grey});
+  const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, tone});
   if (isNew) {
     Bitmap bitmap = sprite.draw(size);
-    if (grey) TurnGrey(bitmap);
+    if (tone != Tone::Plain) Retone(bitmap, tone);
     entry->second = Add(bitmap);
   }
   return entry->second;

@@ -22,6 +22,9 @@ struct Region {
   Box pixels;                  ///< For a glyph: its place from the pen.
 };
 
+/// A tint can only darken, so these looks need pictures of their own.
+enum class Tone { Plain, Grey, Bright };
+
 /// The look of what is disabled.
 Vec3 Desaturated(Vec3 color);
 
@@ -32,7 +35,7 @@ class Atlas {
 
   const Region& Glyph(const Font& font, char32_t character, GlyphOptions options);
   /// With about that many pixels.
-  const Region& Picture(const SpriteSource& sprite, Vec2 pixels, bool grey);
+  const Region& Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone);
   /// Every page has some; this is that of `page`, if one is given.
   Region White(Texture* page);
 
@@ -65,7 +68,7 @@ class Atlas {
   std::size_t _pagesOfFirstPicture = 0;
   float _pixelsPerUnit = 0;
   std::unordered_map<GlyphKey, Region, GlyphHash> _glyphs;
-  std::unordered_map<std::string, std::map<std::tuple<int, int, bool>, Region>> _pictures;
+  std::unordered_map<std::string, std::map<std::tuple<int, int, Tone>, Region>> _pictures;
 };
 
 }  // namespace engine::ui

@@ -72,7 +72,10 @@ Vec2 Painter::Snap(Vec2 point) const {
 
 Region Painter::Picture(const Sprite& sprite, Vec2 size) {
   if (!sprite) return _atlas.White(_page);
-  return _atlas.Picture(*sprite.Source(), size * _state.density, _state.shading.grey);
+  const SpriteSource& source = *sprite.Source();
+  const bool bright = _state.shading.brightness > 1 && !source.isCostly;
+  const Tone tone = _state.shading.grey ? Tone::Grey : bright ? Tone::Bright : Tone::Plain;
+  return _atlas.Picture(source, size * _state.density, tone);
 }
 
 const Region& Painter::Glyph(const Font& font, char32_t character, GlyphOptions options) {
@@ -81,7 +84,8 @@ const Region& Painter::Glyph(const Font& font, char32_t character, GlyphOptions 
 
 void Painter::Quad(Box box, const Region& region, const CornerColors& colors) {
   std::array<OverlayVertex, 4> vertices;
-  for (std::size_t i = 0; i < corners.size(); ++i) vertices[i] = {box.At(corners[i]), region.uv.At(corners[i]), colors[i]};
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    vertices[i] = {box.At(corners[i]), region.uv.At(corners[i]), colors[i]};
   Fan(region.texture, vertices);
 }
 
