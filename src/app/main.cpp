@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/console.h"
 #include "engine/data/document.h"
 #include "engine/platform/display.h"
@@ -20,6 +21,12 @@ void Play(const app::Options& options) {
     if (!dataError) return engine::console::Error(error.what());
     if (!brokenData) brokenData = *dataError;
     world.RequestQuit();
+  });
+
+  // Opening a sound device can be slow, so it waits until the first picture is up.
+  std::optional<engine::AudioOutput> sound;
+  world.onInput.Subscribe(world, [&] {
+    if (world.FrameCount() == 2) sound.emplace(world);
   });
 
   world.LoadScene(options.scene);
