@@ -49,6 +49,7 @@ struct Clip {
     Curve position;
     Curve rotation;
     Curve scale;
+    int cycles;  ///< How often the keys play in one run of the clip.
   };
 
   /// Sets a property of the object at a path from the animator, in every frame.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/animation/animator.h"
@@ -61,11 +62,13 @@ class ShapeModel final : public Model {
     Motions motions;
     for (const Clip::BoneTrack& track : playhead.clip->bones) {
       if (track.bone >= _boneWithId.size() || _boneWithId[track.bone] < 0) continue;
+      const float cycled = playhead.time * static_cast<float>(track.cycles);
+      const float time = track.cycles > 1 ? std::fmod(cycled, playhead.clip->length) : playhead.time;
       // Several tracks on one bone add up, so that a clip can be put together from layers.
       Motion& motion = motions[_boneWithId[track.bone]];
-      motion.position += Vec3{track.position.At(playhead.time)};
-      if (!track.rotation.IsEmpty()) motion.rotation *= Euler(Vec3{track.rotation.At(playhead.time)});
-      motion.scale *= Vec3{track.scale.At(playhead.time, Vec4{1})};
+      motion.position += Vec3{track.position.At(time)};
+      if (!track.rotation.IsEmpty()) motion.rotation *= Euler(Vec3{track.rotation.At(time)});
+      motion.scale *= Vec3{track.scale.At(time, Vec4{1})};
     }
     return motions;
   }
