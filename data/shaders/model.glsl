@@ -36,6 +36,7 @@ VARYING vec4 vColor;
 VARYING vec3 vAt;
 VARYING vec3 vNormal;
 VARYING vec2 vFinish;
+VARYING vec3 vClip;
 #endif
 
 #ifdef VERTEX
@@ -49,6 +50,7 @@ void main() {
   vAt = at;
   vNormal = n;
   vFinish = traits.yz;
+  vClip = gl_Position.xyw;
 #else
   vColor = Blended(Lit(vColor.rgb, at, n, traits.yz, vec2(1.0)), vColor.a);
 #endif
@@ -62,7 +64,6 @@ uniform mat4 toSkyMap;
 uniform vec4 fog;
 uniform vec2 fogRange;
 uniform float vignette;
-uniform vec2 pixels;
 out vec4 result;
 
 // Four looks around a point, the first along `arm`.
@@ -87,12 +88,12 @@ void main() {
   float skyOpen = Open(skyMap, (toSkyMap * vec4(vAt + n * 0.2 + vec3(0, 0.06, 0), 1.0)).xyz, vec2(0.0031, 0.0014));
 
   vec2 canvas = mat2(0.8, 0.6, -0.6, 0.8) * vAt.xz + vAt.y * vec2(0.9, -0.7);
-  float mottle = Noise(canvas * 0.55) * 0.14 + Noise(canvas.yx * 2.7) * 0.07 + Noise(canvas * 9.0) * 0.04;
+  float mottle = Noise(canvas * 0.55) * 0.11 + Noise(canvas.yx * 2.7) * 0.07 + Noise(canvas * 9.0) * 0.04;
   vec3 paint = vColor.rgb * (1.0 + mottle * vec3(1.15, 1.0, 0.7));
   vec3 lit = Lit(paint, vAt, n, vFinish, vec2(sunOpen * (0.8 + 0.2 * skyOpen), 0.72 + 0.28 * skyOpen));
 
   lit = mix(lit, fog.rgb, fog.a * smoothstep(fogRange.x, fogRange.y, distance(eye, vAt)));
-  float outside = smoothstep(0.25, 0.75, distance(gl_FragCoord.xy / pixels, vec2(0.5, 0.55)));
+  float outside = smoothstep(0.25, 0.75, distance(vClip.xy / vClip.z, vec2(0.0, 0.1)) / 2.0);
   result = Blended(lit * (1.0 - vignette * outside * vec3(1.0, 0.95, 0.75)), vColor.a);
 }
 

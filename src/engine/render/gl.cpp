@@ -108,10 +108,10 @@ void Target::Bind() const {
   glViewport(0, 0, _size.x, _size.y);
 }
 
-void Target::CopyTo(GLuint destination, GLbitfield buffers) const {
+void Target::CopyTo(GLuint destination, GLbitfield buffers, int row) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, buffers, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, row, _size.x, row + _size.y, buffers, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
   glViewport(0, 0, _size.x, _size.y);
 }
@@ -124,6 +124,10 @@ Bitmap Target::Read() const {
   const auto row = [&](int index) { return bitmap.pixels.begin() + index * rowBytes; };
   for (int top = 0; top < _size.y / 2; ++top) std::swap_ranges(row(top), row(top + 1), row(_size.y - 1 - top));
   return bitmap;
+}
+
+Target& Sized(std::optional<Target>& slot, glm::ivec2 size, int samples) {
+  return slot && slot->Size() == size ? *slot : slot.emplace(size, samples);
 }
 
 void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset) {

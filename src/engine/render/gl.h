@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,8 +65,8 @@ class Target {
 
   glm::ivec2 Size() const { return _size; }
   void Bind() const;
-  /// `destination` is a framebuffer of the same size without samples, and is bound afterwards.
-  void CopyTo(GLuint destination, GLbitfield buffers) const;
+  /// `destination` is a framebuffer without samples, and is bound afterwards. `row` counts from its bottom.
+  void CopyTo(GLuint destination, GLbitfield buffers, int row = 0) const;
   GLuint Framebuffer() const { return _framebuffer; }
   /// Its alpha is multiplied in.
   Bitmap Read() const;
@@ -76,6 +77,9 @@ class Target {
   Name _depth{Name::Renderbuffer};
   Name _framebuffer{Name::Framebuffer};
 };
+
+/// The target that is kept in `slot`, made anew when it has another size.
+Target& Sized(std::optional<Target>& slot, glm::ivec2 size, int samples = 0);
 
 /// Vertices and indices on the device.
 struct Geometry {

@@ -35,10 +35,6 @@ DrawList GatherScene() {
   return list;
 }
 
-gl::Target& Sized(std::optional<gl::Target>& target, glm::ivec2 size, int samples) {
-  return target && target->Size() == size ? *target : target.emplace(size, samples);
-}
-
 }  // namespace
 
 Renderer::Renderer() : _liveQuality(DrawsInSoftware() ? Quality::Fast : Quality::Fine) {
@@ -71,13 +67,12 @@ const gl::Target& Renderer::DrawWorld(Quality quality) {
   _stats = {};
   const Input& input = Input::Current();
   const glm::ivec2 pixels = input.ScreenPixels();
-  const gl::Target& picture = Sized(_picture, pixels, 0);
+  const gl::Target& picture = gl::Sized(_picture, pixels, 0);
   const DrawList list = GatherScene();
   const float outline = outlineWidth * input.PixelsPerUnit();
   if (quality == Quality::Fine && Camera::Main()) {
-    DrawScene(list, Sized(_multisampled, pixels, SceneryPass::samples), quality, outline);
+    DrawScene(list, gl::Sized(_multisampled, pixels, SceneryPass::samples), quality, outline);
     _multisampled->CopyTo(picture.Framebuffer(), GL_COLOR_BUFFER_BIT);
-    if (_liveQuality == Quality::Fast) _multisampled.reset();
   } else {
     DrawScene(list, picture, quality, outline);
   }

@@ -12,11 +12,15 @@ constexpr int skyMapSize = 320;
 constexpr float shadowReach = 20;
 constexpr float shadowFocus = 12;
 
+/// Multisampling the whole picture at once would take 30 MB more, and longer to get them than to draw.
+constexpr int bands = 4;
+constexpr GLbitfield colorAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+
 void Clear(const gl::Target& target, Color color) {
   target.Bind();
   glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(colorAndDepth);
 }
 
 }  // namespace
@@ -45,14 +49,10 @@ void SceneryPass::ShadowMap::Fill(ModelPass& models, const DrawList& list, Vec3 
 void SceneryPass::Draw(const DrawList& list, const gl::Target& target, Quality quality) {
   if (list.scenery.empty()) return Clear(target, list.light.background);
   ForgetIfChanged(list);
-  if (quality == Quality::Fine) return Paint(list, target);
+  if (quality == Quality::Fine) return Paint(list, target, target.Size(), 0);
 
-  constexpr GLbitfield colorAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-  if (!_painted || _painted->Size() != target.Size()) {
-    const gl::Target smooth(target.Size(), samples);
-    Paint(list, smooth);
-    smooth.CopyTo(_painted.emplace(target.Size()).Framebuffer(), colorAndDepth);
-  }
+  if (!_paintedIsGood || _painted->Size() != target.Size()) PaintInBands(list, gl::Sized(_painted, target.Size()));
+  _paintedIsGood = true;
   _painted->CopyTo(target.Framebuffer(), colorAndDepth);
 }
 
@@ -61,15 +61,27 @@ void SceneryPass::ForgetIfChanged(const DrawList& list) {
   _scenery = list.scenery;
   _view = list.view;
   _light = list.light;
-  _painted.reset();
+  _paintedIsGood = false;
   if (!_sunMap) _sunMap.emplace(sunMapSize);
   if (!_skyMap) _skyMap.emplace(skyMapSize);
   _sunMap->Fill(_models, list, list.light.toSun);
   _skyMap->Fill(_models, list, glm::normalize(Vec3{0.05f, 1, 0}));
 }
 
-void SceneryPass::Paint(const DrawList& list, const gl::Target& target) {
+void SceneryPass::PaintInBands(const DrawList& list, const gl::Target& target) {
+  const glm::ivec2 size{target.Size().x, (target.Size().y + bands - 1) / bands};
+  const gl::Target& band = gl::Sized(_band, size, samples);
+  const gl::Target& resolved = gl::Sized(_resolvedBand, size);
+  for (int row = 0; row < target.Size().y; row += size.y) {
+    Paint(list, band, target.Size(), row);
+    band.CopyTo(resolved.Framebuffer(), colorAndDepth);
+    resolved.CopyTo(target.Framebuffer(), colorAndDepth, row);
+  }
+}
+
+void SceneryPass::Paint(const DrawList& list, const gl::Target& target, glm::ivec2 pixels, int row) {
   Clear(target, list.light.background);
+  glViewport(0, -row, pixels.x, pixels.y);
   _program.Use();
   const auto bind = [&](const ShadowMap& map, int unit, const char* sampler, const char* matrix) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -83,7 +95,6 @@ void SceneryPass::Paint(const DrawList& list, const gl::Target& target) {
   _program.Set("fog", list.light.fog.Rgba());
   _program.Set("fogRange", list.light.fogRange);
   _program.Set("vignette", list.light.vignette);
-  _program.Set("pixels", Vec2{target.Size()});
   _models.DrawScenery(list, _program);
 }
 

@@ -30,7 +30,9 @@ class SceneryPass {
   };
 
   void ForgetIfChanged(const DrawList& list);
-  void Paint(const DrawList& list, const gl::Target& target);
+  /// Fills `target` with the part of a picture of `pixels` that begins at `row`.
+  void Paint(const DrawList& list, const gl::Target& target, glm::ivec2 pixels, int row);
+  void PaintInBands(const DrawList& list, const gl::Target& target);
 
   ModelPass& _models;
   gl::Program _program{"skin model", "#define PER_PIXEL\n#define SCENERY\n"};
@@ -40,7 +42,10 @@ class SceneryPass {
   Light _light;
   std::optional<ShadowMap> _sunMap;
   std::optional<ShadowMap> _skyMap;
+  std::optional<gl::Target> _band;
+  std::optional<gl::Target> _resolvedBand;
   std::optional<gl::Target> _painted;
+  bool _paintedIsGood = false;
 };
 
 }  // namespace engine
