@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// Only the letters a to z change.
+std::string ToUpper(std::string text);
+
 /// Without the white space at either end.
 std::string_view Trim(std::string_view text);
 

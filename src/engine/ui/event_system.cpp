@@ -12,7 +12,8 @@ constexpr int framesBetweenLooks = 12;
 
 bool AnyWidget(const Object& object, auto test) {
   const Rect* rect = object.Find<Rect>();
-  return rect && std::ranges::any_of(rect->Widgets(), [&](Widget* widget) { return widget->IsRunning() && test(*widget); });
+  return rect &&
+         std::ranges::any_of(rect->Widgets(), [&](Widget* widget) { return widget->IsRunning() && test(*widget); });
 }
 
 Object* Hit(Object& object, Vec2 point) {
@@ -127,6 +128,7 @@ void EventSystem::Hover(const PointerEvent& event) {
 
 void EventSystem::Press(PointerEvent event) {
   event.pressPosition = _pressPosition = _draggedTo = event.position;
+  _tookLastPress = static_cast<bool>(event.hit);
   _pressed = FirstToTake(event.hit, PointerAction::Down);
   _clickable = FirstToTake(event.hit, PointerAction::Click);
   _draggable = FirstToTake(event.hit, PointerAction::BeginDrag);

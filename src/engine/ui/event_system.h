@@ -29,6 +29,8 @@ class EventSystem final : public Trackable {
   /// The topmost object that stops the pointer at a point of the canvas, if any.
   ObjectRef HitAt(Vec2 point) const;
   bool IsPointerOverUi() const;
+  /// Whether the last press landed on the UI, even if what it landed on has gone since.
+  bool TookLastPress() const { return _tookLastPress; }
   bool IsDragging() const { return _dragging; }
 
   void Add(Canvas& canvas);
@@ -52,6 +54,7 @@ class EventSystem final : public Trackable {
   ObjectRef _clickable;
   ObjectRef _draggable;
   bool _dragging = false;
+  bool _tookLastPress = false;
   Vec2 _pressPosition{0};
   Vec2 _lastPosition{0};
   Vec2 _draggedTo{0};

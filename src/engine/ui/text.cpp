@@ -23,6 +23,8 @@ std::string Reflowed(std::string_view written) {
   return text;
 }
 
+bool IsDark(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < 0.3f; }
+
 /// Paints every glyph once; `colorAt` is given the glyph and a point of the room.
 void PaintGlyphs(Painter& painter, const TextLayout& layout, Vec2 corner, float outline, auto colorAt) {
   // Baselines lie on whole pixels and pens on thirds, which is both sharp and evenly spaced.
@@ -33,8 +35,8 @@ void PaintGlyphs(Painter& painter, const TextLayout& layout, Vec2 corner, float 
     const Vec2 exact = (corner + glyph.pen) * density;
     const float x = std::round(exact.x * phases) / phases;
     const Vec2 pen{std::floor(x), std::round(exact.y)};
-    const Region& region = painter.Glyph(*glyph.font, glyph.code,
-                                         {glyph.fontSize * density, x - pen.x, outline * density, glyph.slanted});
+    const Region& region =
+        painter.Glyph(*glyph.font, glyph.code, {glyph.fontSize * density, x - pen.x, outline * density, glyph.slanted});
     const Box box{(pen + region.pixels.min) / density, (pen + region.pixels.max) / density};
     Painter::CornerColors colors;
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = colorAt(glyph, box.At(Painter::corners[i]) - corner);
@@ -58,6 +60,7 @@ void Text::Load(const Node& node) {
   node.Read("line-spacing", _style.lineSpacing);
   node.Read("letter-spacing", _style.letterSpacing);
   node.Read("outline", _outline);
+  _outlineOfDark = node.Get("outline-of-dark", _outline);
   node.Read("outline-width", _outlineWidth);
   node.Read("shadow", _shadow);
   node.Read("shadow-offset", _shadowOffset);
@@ -120,7 +123,8 @@ void Text::Paint(Painter& painter) const {
   };
   const auto paint = [&] {
     if (_shadow.a > 0) PaintGlyphs(painter, layout, corner + painter.Snap(_shadowOffset), outline, plain(_shadow));
-    if (outline > 0) PaintGlyphs(painter, layout, corner, outline, plain(_outline));
+    if (outline > 0)
+      PaintGlyphs(painter, layout, corner, outline, plain(IsDark(GetColor()) ? _outlineOfDark : _outline));
     PaintGlyphs(painter, layout, corner, 0, own);
   };
   if (_scroll && layout.overflows) return painter.Clipped(box, paint);

@@ -70,7 +70,7 @@ UnitPtr UnitUnderPointer() {
 
 void BoardDrag::Update(bool movesAllowed) {
   const Input& input = Input::Current();
-  if (input.WasPointerPressed()) _pressTakenByUi = ui::EventSystem::Current().IsPointerOverUi();
+  if (input.WasPointerPressed()) _pressTakenByUi = ui::EventSystem::Current().TookLastPress();
   if (input.WasPointerReleased() && !_pressTakenByUi && !_held) CheckCharacterInfo();
 
   if (!movesAllowed || !IsWatchingOwnBoard() || (_held && !ModelOf(*_held))) {

@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "game/battle/character_data.h"
+#include "game/battle/character_data_holder.h"
 #include "game/battle/i_skill.h"
 #include "game/battle/synergy.h"
 #include "game/core/ui/i_ui_manager.h"
@@ -57,19 +58,16 @@ template <class Synergies>
 void ShowIconPair(const std::array<ObjectRef, 2>& icons, const Synergies& synergies) {
   for (std::size_t i = 0; i < icons.size(); ++i) {
     Show(icons[i], i < synergies.size());
-    if (i < synergies.size()) Draw(icons[i], synergies[i]->Sprite());
+    if (!icons[i] || i >= synergies.size()) continue;
+    Draw(icons[i], synergies[i]->Sprite());
+    Write(icons[i]->Find("Text_Name"), std::string(synergies[i]->Name()));
   }
-}
-
-void Explain(std::string_view name, std::string_view description, const SpriteName& sprite) {
-  ShowTooltip({std::string(description), std::string(name), ui::Sprite::Named(sprite), nullptr});
 }
 
 template <class Synergies>
 void ExplainSynergy(const Synergies& synergies, std::size_t index) {
   if (MM::GameManager().IsTutorial() || index >= synergies.size()) return;
-  const Synergy& synergy = *synergies[index];
-  Explain(synergy.Name(), synergy.Description(), synergy.Sprite());
+  ShowTooltip(TooltipOf(*synergies[index]));
 }
 
 }  // namespace
@@ -115,7 +113,7 @@ void Slot::SetCard(UnitPtr hero) {
   Tint(_picture, white);
   ShowIconPair(_classIcons, _data->classes);
   ShowIconPair(_raceIcons, _data->races);
-  if (_data->skill) Draw(_slot->Find("Image_AbilityIcon"), _data->skill->SpriteSkill());
+  Draw(_slot->Find("Image_AbilityIcon"), CharacterDataHolder::SpriteOf(_data->skillType));
   SetStars();
 
   const CostColors colors = ColorsOf(_data->cost);
@@ -176,7 +174,7 @@ void Slot::SetStats() {
 }
 
 void Slot::SetSkillData() {
-  if (const ISkill* skill = _data->skill.get()) Explain(skill->Name(), skill->Description(), skill->SpriteSkill());
+  if (_data->skill) ShowTooltip(TooltipOf(*_data->skill));
 }
 
 }  // namespace game

@@ -11,13 +11,18 @@ void AdvanceTutorialTo(int phase);
 namespace tutorial {
 
 inline constexpr int firstPurchase = 1;
+inline constexpr int closeFirstShop = 3;
+inline constexpr int pressFirstCard = 5;
 inline constexpr int firstPlacement = 6;
+inline constexpr int firstHeroPlaced = 7;
 /// While these explain the first battle, the match stays in its phase.
 inline constexpr int firstBattleBegins = 9;
 inline constexpr int firstBattleEnds = 11;
 inline constexpr int buyTwoCopies = 13;
+inline constexpr int closeSecondShop = 14;
 inline constexpr int combine = 15;
 inline constexpr int buySecondHero = 16;
+inline constexpr int closeThirdShop = 17;
 inline constexpr int secondPlacement = 18;
 inline constexpr int secondBattleBegins = 19;
 inline constexpr int secondBattleEnds = 20;

@@ -5,6 +5,10 @@
 
 namespace game {
 
-class ISharingManager : public IService {};
+class ISharingManager : public IService {
+ public:
+  /// STAND-IN: shares a screenshot with the fixed text.
+  virtual void ShareImageWithText() {}
+};
 
 }  // namespace game

@@ -23,9 +23,6 @@ class CharacterDataPanel final : public Panel {
   void SetCurrentHealth();
   void UpdateSkill();
   bool ShowsSellButton() const;
-  void SetRaceData(std::size_t raceNum);
-  void SetClassData(std::size_t classNum);
-  void SetSkillData();
   void OnClickSellButtonEventHandler();
 
   UnitPtr data;  ///< Kept after the panel hides.

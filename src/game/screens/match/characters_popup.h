@@ -10,6 +10,7 @@
 namespace game {
 
 class Slot;
+class Synergy;
 
 class CharactersPopup final : public UIElement {
  public:
@@ -22,11 +23,10 @@ class CharactersPopup final : public UIElement {
   void Show() override;
 
  private:
-  void ShowRaceData(Race raceType);
-  void ShowClassData(CharacterClass classType);
-  void SetData(UnitList characters);
+  void SetData(const ObjectRef& button, const Synergy& synergy, const UnitList& characters);
 
   std::vector<std::unique_ptr<Slot>> shotSlots;
+  ObjectRef chosenButton;
 };
 
 }  // namespace game

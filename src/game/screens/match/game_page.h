@@ -132,7 +132,8 @@ class GamePage final : public UIElement {
   void SetCharacterInfoEventHandler(const UnitPtr& data);
   void PlayerIndexChangedEventHandler(int index);
 
-  std::unique_ptr<Panels> _panels;
+  std::unique_ptr<Panels> panels;
+  std::string levelNameCache;  ///< The enemy's caption, for the round's result.
 };
 
 }  // namespace game

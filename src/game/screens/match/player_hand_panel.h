@@ -47,7 +47,7 @@ class PlayerHandPanel final : public Panel {
   Slot* GetSlotByMousePosition(Vec2 position) const;
   /// The place that shows this very hero, or -1.
   int GetIdByData(const UnitPtr& data) const;
-  UnitPtr GetDataByGo(const ObjectRef& slot) const;
+  Slot& SlotOf(const ObjectRef& slot) const;
   /// The card of this very hero, or else the last card of the same hero at the top star. May be null.
   const Slot* FindCard(const UnitPtr& data) const;
   /// 0 when no shown place is free; otherwise the hidden places count too.
@@ -55,7 +55,6 @@ class PlayerHandPanel final : public Panel {
 
  private:
   int PlaceOf(const ObjectRef& slot) const;
-  void RemoveFromHandList(const CharacterData& hero);
 
   std::vector<std::unique_ptr<Slot>> cardSlots;  ///< In the order in which they stand.
 };

@@ -8,6 +8,7 @@
 #include "game/battle/unit_types.h"
 #include "game/core/i_data_manager.h"
 #include "game/core/ui/ui_element.h"
+#include "game/screens/match/message_panel.h"
 
 namespace game {
 
@@ -52,7 +53,8 @@ class ShopPopup final : public UIElement {
  private:
   void ShowFirstOffer();
   void ShowOffer(const ShopGrid& grid);
-  bool PayForRoll();
+  /// Null, for an empty pool or an empty row of a record, hides the card.
+  void ShowCard(std::size_t place, const UnitPtr& hero);
   bool MayRollForFree();
   void DrawOffer();
   void DrawTutorialOffer();
@@ -60,6 +62,7 @@ class ShopPopup final : public UIElement {
   void SetChance();
 
   std::vector<std::unique_ptr<Slot>> shopSlots;
+  MessagePanel messages{Part("MessagePanel")};
   bool isLock = false;
   bool wasShown = false;
 };

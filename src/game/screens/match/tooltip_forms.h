@@ -9,6 +9,9 @@
 
 namespace game {
 
+class ISkill;
+class Synergy;
+
 struct CharacteristicsDataTransition {
   std::string description;
   std::string name;
@@ -37,6 +40,8 @@ void ShowStats(const Panel& panel, const CharacterData& data);
 /// Up to seven significant digits and no trailing zeros.
 std::string NumberText(float value);
 
+CharacteristicsDataTransition TooltipOf(const Synergy& synergy);
+CharacteristicsDataTransition TooltipOf(const ISkill& skill);
 /// Opens the tooltip on a race, a class or a skill.
 void ShowTooltip(const CharacteristicsDataTransition& data);
 
