@@ -113,10 +113,7 @@ CharacterBar::~CharacterBar() = default;
 ObjectRef CharacterBar::Bar() const { return _view ? _view->bar : ObjectRef(); }
 
 void CharacterBar::RepositionBar() {
-  const Handle<Camera> camera = Camera::Main();
-  const Vec3 point = _character->Position() + pointAboveModel;
-  const bool isShown =
-      _charData.IsAlive() && camera && glm::distance(camera->Owner().Position(), point) < camera->Range();
+  const bool isShown = _charData.IsAlive() && _charData.Controller().IsInView();
   if (isShown && !_view) {
     _view = std::make_unique<View>(_charData, World::Current().Root().Get("Canvas/Bars"));
     SetSliders();
@@ -124,8 +121,9 @@ void CharacterBar::RepositionBar() {
   if (!_view) return;
   _view->bar->SetActive(isShown);
   if (!isShown) return;
+  const Vec2 point = Camera::Main()->WorldToScreen(_character->Position() + pointAboveModel);
   // From the middle, which stays put when the window changes its shape.
-  _view->bar->SetLocalPosition({camera->WorldToScreen(point) - _view->layerRect->Size() / 2.0f, 0});
+  _view->bar->SetLocalPosition({point - _view->layerRect->Size() / 2.0f, 0});
 }
 
 void CharacterBar::Update() {

@@ -2,6 +2,7 @@
 #include "game/battle/character_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/battle/attack_kinds.h"
 #include "game/battle/battle_controller.h"
@@ -87,7 +88,14 @@ void CharacterrController::SetPlayerLevelEffect(int level) {
   ShowVisual(_levelThreeProgressEffect, SceneEffectsHolder::LevelThreeEffect, charObject, level == 2);
 }
 
-void CharacterrController::PlaySound(SoundCode code) const { MM::SoundManager().PlaySound(code, false, charObject); }
+bool CharacterrController::IsInView() const {
+  const Handle<Camera> camera = Camera::Main();
+  return camera && glm::distance(camera->Owner().Position(), Position()) < camera->Range();
+}
+
+void CharacterrController::PlaySound(SoundCode code) const {
+  if (IsInView()) MM::SoundManager().PlaySound(code, false, charObject);
+}
 
 void CharacterrController::ShowVisual(ObjectRef& visual, ObjectRef (*prefab)(), const ObjectRef& parent, bool shown) {
   if (shown && !visual) visual = prefab()->Clone(parent);

@@ -71,7 +71,9 @@ class CharacterrController final : public Trackable {
   void SetPlayerLevelEffect(int level);
   /// Stops running on the spot, or cheers, until the reset.
   void ShowBattleEnd(bool hasWon);
-  /// Plays an effect's sound at the model.
+  /// On the board that the camera shows. Only what is seen or heard may depend on it.
+  bool IsInView() const;
+  /// Plays an effect's sound at the model, if that is in view.
   void PlaySound(SoundCode code) const;
 
   // Actions. The three starts do nothing unless the unit is idle.
