@@ -4,15 +4,11 @@
 #include <optional>
 
 #include "engine/model/model.h"
+#include "engine/render/facing_triangles.h"
 #include "engine/render/hull.h"
 
 namespace engine {
 namespace {
-
-struct DeviceMesh {
-  std::optional<gl::Geometry> body;
-  std::optional<gl::Geometry> hull;
-};
 
 void Upload(const Mesh& mesh, gl::Geometry& geometry) {
   geometry.Fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
@@ -22,24 +18,26 @@ void Upload(const Mesh& mesh, gl::Geometry& geometry) {
   gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));
 }
 
-DeviceMesh& OnTheDevice(const Mesh& mesh) {
-  if (!mesh.onTheDevice) mesh.onTheDevice = std::make_shared<DeviceMesh>();
-  return *static_cast<DeviceMesh*>(mesh.onTheDevice.get());
-}
+}  // namespace
 
-const gl::Geometry& BodyOf(const ModelDraw& draw) {
-  const Mesh& mesh = draw.model->BakedMesh();
-  auto& body = OnTheDevice(mesh).body;
-  if (!body) Upload(mesh, body.emplace());
-  return *body;
-}
+/// A model's body or hull on the device.
+struct ModelPass::Surface {
+  static Surface& Of(const ModelDraw& draw, Part part) {
+    using Parts = std::array<std::optional<Surface>, 2>;
+    const Mesh& mesh = draw.model->BakedMesh();
+    if (!mesh.onTheDevice) mesh.onTheDevice = std::make_shared<Parts>();
+    std::optional<Surface>& surface = (*static_cast<Parts*>(mesh.onTheDevice.get()))[part == Part::Hull];
+    if (!surface) part == Part::Hull ? surface.emplace(HullOf(mesh)) : surface.emplace(mesh);
+    return *surface;
+  }
 
-const gl::Geometry& HullOf(const ModelDraw& draw) {
-  const Mesh& mesh = draw.model->BakedMesh();
-  auto& hull = OnTheDevice(mesh).hull;
-  if (!hull) Upload(HullOf(mesh), hull.emplace());
-  return *hull;
-}
+  explicit Surface(const Mesh& mesh) : facing(mesh) { Upload(mesh, geometry); }
+
+  gl::Geometry geometry;
+  FacingTriangles facing;
+};
+
+namespace {
 
 void Begin(gl::Program& program, const Mat4& toClip, bool blended) {
   program.Use();
@@ -84,7 +82,7 @@ void ModelPass::DrawSolid(const DrawList& list, Quality quality, Vec2 outline) {
   for (const ModelDraw& draw : list.models) {
     if (draw.IsSeenThrough()) continue;
     SetModel(program, draw);
-    Draw(BodyOf(draw));
+    DrawVisibleSide(draw, Part::Body, list.view.Eye());
   }
   DrawOutlines(list, outline);
 }
@@ -97,7 +95,7 @@ void ModelPass::DrawOutlines(const DrawList& list, Vec2 thickness) {
   for (const ModelDraw& draw : list.models) {
     if (!draw.outlined || draw.IsSeenThrough()) continue;
     SetModel(_outline, draw);
-    Draw(HullOf(draw));
+    DrawVisibleSide(draw, Part::Hull, list.view.Eye());
   }
   glCullFace(GL_BACK);
 }
@@ -119,11 +117,11 @@ void ModelPass::DrawSeenThrough(const DrawList& list, Quality quality) {
       // A solid thing that fades shows only its nearest surface, not its insides.
       glDepthMask(GL_TRUE);
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      Draw(BodyOf(*draw));
+      DrawVisibleSide(*draw, Part::Body, list.view.Eye());
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       glDepthMask(GL_FALSE);
     }
-    Draw(BodyOf(*draw));
+    DrawVisibleSide(*draw, Part::Body, list.view.Eye());
   }
 }
 
@@ -132,7 +130,7 @@ void ModelPass::DrawScenery(const DrawList& list, gl::Program& program) {
   for (const ModelDraw& draw : list.scenery) {
     gl::Switch(GL_BLEND, draw.IsSeenThrough());
     SetModel(program, draw);
-    Draw(BodyOf(draw));
+    DrawWhole(draw);
   }
 }
 
@@ -141,13 +139,24 @@ void ModelPass::DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip)
   for (const ModelDraw& draw : models) {
     if (draw.IsSeenThrough()) continue;
     SetModel(_depth, draw);
-    Draw(BodyOf(draw));
+    DrawWhole(draw);
   }
 }
 
-void ModelPass::Draw(const gl::Geometry& geometry) {
+void ModelPass::DrawWhole(const ModelDraw& draw) {
+  const gl::Geometry& geometry = Surface::Of(draw, Part::Body).geometry;
   glBindVertexArray(geometry.array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
   gl::DrawTriangles(0, geometry.indexCount, _stats);
+}
+
+void ModelPass::DrawVisibleSide(const ModelDraw& draw, Part part, Vec3 eye) {
+  const Surface& surface = Surface::Of(draw, part);
+  surface.facing.Pick(draw.bones, eye, part == Part::Body, _picked);
+  glBindVertexArray(surface.geometry.array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _pickedBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, _picked.size() * sizeof(std::uint32_t), _picked.data(), GL_STREAM_DRAW);
+  gl::DrawTriangles(0, _picked.size(), _stats);
 }
 
 }  // namespace engine

@@ -23,15 +23,22 @@ class ModelPass {
   void DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip);
 
  private:
+  enum class Part { Body, Hull };
+  struct Surface;
+
   gl::Program& LitProgram(Quality quality) { return quality == Quality::Fine ? _litAtPixels : _litAtVertices; }
   void DrawOutlines(const DrawList& list, Vec2 thickness);
-  void Draw(const gl::Geometry& geometry);
+  void DrawWhole(const ModelDraw& draw);
+  /// The front of a body, or the back of a hull.
+  void DrawVisibleSide(const ModelDraw& draw, Part part, Vec3 eye);
 
   PictureStats& _stats;
   gl::Program _litAtVertices{"skin model"};
   gl::Program _litAtPixels{"skin model", "#define PER_PIXEL\n"};
   gl::Program _outline{"skin outline"};
   gl::Program _depth{"skin depth"};
+  std::vector<std::uint32_t> _picked;
+  gl::Name _pickedBuffer{gl::Name::Buffer};
 };
 
 }  // namespace engine

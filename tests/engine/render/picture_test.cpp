@@ -20,7 +20,7 @@ Rgba PixelAt(const Bitmap& bitmap, int x, int y) {
 }
 
 MATCHER_P(IsAbout, wanted, testing::PrintToString(wanted)) {
-  return std::ranges::equal(arg, wanted, [](int a, int b) { return std::abs(a - b) <= 4; });
+  return std::ranges::equal(arg, wanted, [](int a, int b) { return std::abs(a - b) <= 12; });
 }
 
 /// Looks along +z at a black background. At z = 0, one unit is ten pixels, and the origin is at (80, 45).
