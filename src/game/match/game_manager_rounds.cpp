@@ -192,7 +192,10 @@ void GameManager::EndMatch(RoundResult result) {
   std::erase_if(heroes, [](const UnitPtr& unit) { return unit->isSummoned; });
   EndBattle();
   MM::UIManager().HidePopup(UIElementEnum::POPUP_SHOP);
-  if (auto* page = GetUIClass<GamePage>()) page->SetActiveFightButton(false);
+  if (auto* page = GetUIClass<GamePage>()) {
+    page->SetActiveFightButton(false);
+    page->SetActiveCountOfHeros(false);
+  }
 
   auto* popup = GetUIClass<ResultPopup>();
   if (!popup) return;
