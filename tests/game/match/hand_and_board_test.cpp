@@ -9,7 +9,9 @@ namespace {
 
 std::string Plate(Cell cell) { return fmt::format("World/ChessBoard_0/Line{}/Plate{}", cell.y, cell.x); }
 std::string Card(int place) { return fmt::format("Canvas/GamePage/Panel_Characters/HandHolder/#{}", place); }
-std::string Offer(int place) { return fmt::format("Canvas/ShopPopup/HorizontalLayoutGroup_CharactersCard/#{}/Image_Character", place); }
+std::string Offer(int place) {
+  return fmt::format("Canvas/ShopPopup/HorizontalLayoutGroup_CharactersCard/#{}/Image_Character", place);
+}
 
 std::string At(const UnitPtr& unit, float height = 0.3f) {
   const Vec2 point = Camera::Main()->WorldToScreen(unit->Controller().Position() + Vec3{0, height, 0});
@@ -140,7 +142,7 @@ TEST_F(Placement, AHeroGoesBackToTheHandWhileThatHasAPlace) {
 
 TEST_F(Placement, ACardStaysInTheHandWhenTheBoardIsFull) {
   InHand(other);
-  Drag(Card(0), Plate({5, 2}));
+  Drag(Card(0), Plate({0, 3}));
   EXPECT_EQ(Board() + " | " + Hand(), "13 | 15");
 }
 
