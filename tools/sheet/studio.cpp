@@ -114,7 +114,9 @@ ObjectRef SetUp(const std::vector<std::string>& files, const Setup& setup) {
     if (!file.starts_with("boards/")) subject->SetPosition(place);
     if (files.size() > 1) PlaceInArmy(*subject, static_cast<int>(subjects.size()) - 1);
     Animator* animator = subject->FindBelow<Animator>();
-    if (animator && !setup.clip.empty()) animator->Play(setup.clip);
+    if (!animator || setup.clip.empty()) continue;
+    animator->SetBool(setup.clip, true);  // Or a transition would lead straight out of a clip such as Run.
+    animator->Play(setup.clip);
   }
   for (const std::string& path : setup.shown) World::Current().Root().Get(path)->SetActive(true);
   AddCamera(setup, place);
