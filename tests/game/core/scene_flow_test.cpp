@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/game_timer.h"
 #include "game/core/i_data_manager.h"
 #include "game/core/i_debug_manager.h"
 #include "game/core/i_state_manager.h"
 #include "game/core/root_object.h"
+#include "game/core/ui/i_ui_manager.h"
+#include "game/match/i_game_manager.h"
+#include "game/screens/menu/tutorial_page.h"
 #include "game/services/i_achievement_manager.h"
 #include "net/client.h"
 #include "support/game_test.h"
@@ -76,6 +81,36 @@ TEST_F(SceneFlow, AStateRequestedDuringLoadingGetsItsScreensInTheNextScene) {
   Request(STATE_MAIN_MENU_TUTORIAL);
   Until("Canvas/MenuPage", 1);
   EXPECT_THAT(states, ElementsAre(STATE_LOADING, STATE_MAIN_MENU_TUTORIAL, STATE_MAIN_MENU_TUTORIAL));
+}
+
+TEST_F(SceneFlow, TheTutorialHoldsCountdownsOutsideItsBattles) {
+  Start("Gameplay");
+  MM::GameManager().SetIsTutorial(true);
+  const auto runs = [](int lesson, bool nocheck = false) {
+    GetUIClass<TutorialPage>()->OnClickSkipPanel(lesson);
+    GameTimer timer;
+    timer.Start(1);
+    return timer.CheckTimeEvent(1, nocheck);
+  };
+  EXPECT_FALSE(runs(5));
+  EXPECT_TRUE(runs(5, /*nocheck=*/true));
+  EXPECT_FALSE(runs(10));
+  EXPECT_TRUE(runs(15));
+  EXPECT_FALSE(runs(16));
+  MM::GameManager().UpdatePhase(GamePhase::WAIT_BATTLE);
+  EXPECT_TRUE(runs(16));
+}
+
+TEST_F(SceneFlow, OnlyASavedMatchCanBeContinued) {
+  for (const auto& [button, saved] : {std::pair{"SaveButton", true}, {"ExitButton", false}}) {
+    Restart("Gameplay");
+    MM::UIManager().ShowPopup(UIElementEnum::POPUP_SAVE_EXIT);
+    Step(0.5f);
+    Click(std::string("Canvas/SaveExitPopup/Background/") + button);
+    Until("Canvas/MenuPage", 2);
+    Restart("MainMenu");
+    EXPECT_EQ(ObjectAt("Canvas/MenuPage/Button_Continue")->Get<ui::Button>()->IsInteractable(), saved) << button;
+  }
 }
 
 TEST_F(SceneFlow, AFailedLoginIsShownAndTriedAgain) {

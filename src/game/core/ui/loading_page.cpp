@@ -9,6 +9,7 @@
 #include "game/core/mm.h"
 #include "game/core/ui/loading_tip.h"
 #include "game/core/ui/ui_element.h"
+#include "game/match/cosmetics.h"
 #include "game/online/i_online_manager.h"
 
 namespace game {
@@ -21,6 +22,7 @@ class LoadedPlayer final : public Panel {
 
   void SetData(const NetPlayer& record) {
     Part<ui::Text>("Text_Name")->SetLiteral(record.playerName);
+    Part<ui::Image>("Image_PlayerAvatar")->SetSprite(ui::Sprite::Named(AvatarSprite(record.cusomIconID)));
     cover->SetFillAmount(1);
   }
 
