@@ -20,6 +20,9 @@ constexpr float casterManaCap = 20;
 constexpr float fighterManaCap = 10;
 constexpr float takenManaCap = 50;
 
+constexpr Color hitFlash{1, 1, 1, 0.45f};
+constexpr float hitFlashSeconds = 0.14f;
+
 int Roll() { return Random::Range(1, 101); }
 
 float PercentOf(float value, float percent) { return value * percent / 100; }
@@ -127,7 +130,7 @@ float CharacterrController::Absorb(float damage) {
 }
 
 void CharacterrController::ShowHit() {
-  if (auto* renderer = Body()->FindBelow<engine::ModelRenderer>()) renderer->Flash();
+  if (auto* renderer = Body()->FindBelow<engine::ModelRenderer>()) renderer->Flash(hitFlash, hitFlashSeconds);
   if (!_pigTimer.IsTimerOn()) return;
   for (const ObjectRef& held : castHolder->Children()) {
     if (held->Name() == pigName && held->IsActive()) held->Child(0)->Get<Animator>()->SetTrigger("TakeDamage");
