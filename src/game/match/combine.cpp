@@ -5,6 +5,7 @@
 #include <span>
 
 #include "game/battle/character_data.h"
+#include "game/battle/synergy.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/i_game_manager.h"
 #include "game/match/i_player_manager.h"
@@ -64,7 +65,8 @@ int AdditionalCheckForResearchers(const UnitList& heroes) {
   for (const UnitPtr& hero : heroes) {
     if (hero->Has(CharacterClass::RESEARCHER)) ids.insert(hero->id);
   }
-  return std::ranges::count_if(researcherSteps, [&ids](int step) { return std::ssize(ids) >= step; }) - 1;
+  const std::vector<int> steps = MakeSynergy(CharacterClass::RESEARCHER)->BuffSteps();
+  return std::ranges::count_if(steps, [&ids](int step) { return std::ssize(ids) >= step; }) - 1;
 }
 
 UnitList FindCopies(const UnitList& heroes, int id, int star, int count) {

@@ -7,8 +7,6 @@
 namespace game {
 
 inline constexpr int copiesToCombine = 3;
-/// The numbers of different researchers from which two copies are enough at the first star, and at the second.
-inline constexpr int researcherSteps[]{2, 4};
 
 /// How far different researchers among `heroes` have got: -1 below the first threshold, else 0 or 1. Researchers of
 /// this star and below combine from two copies.
