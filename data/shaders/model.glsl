@@ -19,7 +19,14 @@ vec3 Lit(vec3 paint, vec3 at, vec3 n, vec2 finish, vec2 exposure) {
   float facing = max(dot(n, toEye), 0.0);
 #ifndef SCENERY
   float edge = (1.0 - facing) * (1.0 - facing);
-  lit += paint * facing * 0.1 + rim * (paint + 0.35) * edge * edge * 0.6 * smoothstep(-0.6, 0.4, n.y);
+  float upwards = smoothstep(-0.6, 0.4, n.y);
+  lit += paint * facing * 0.1;
+#ifdef PER_PIXEL
+  lit += rim * (paint + 0.35) * edge * edge * upwards * 0.6;
+#else
+  // No outline goes with this shader, so the edge darkens instead.
+  lit *= 1.04 - edge * (0.7 - 0.3 * upwards);
+#endif
 #endif
 
   // Metal mirrors a bright sky over a dark ground.

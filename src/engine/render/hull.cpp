@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// Vertices in one cell of this size count as one, which also does away with the smallest triangles.
-constexpr float weldingCell = 0.04f;
+constexpr float weldingCell = 0.02f;
 constexpr int glowing = 128;
 
 std::uint64_t CellOf(const Vertex& vertex) {

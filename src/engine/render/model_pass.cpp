@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/model/model.h"
-#include "engine/render/facing_triangles.h"
+#include "engine/render/front_faces.h"
 #include "engine/render/hull.h"
 
 namespace engine {
@@ -18,26 +18,29 @@ void Upload(const Mesh& mesh, gl::Geometry& geometry) {
   gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));
 }
 
-}  // namespace
-
-/// A model's body or hull on the device.
-struct ModelPass::Surface {
-  static Surface& Of(const ModelDraw& draw, Part part) {
-    using Parts = std::array<std::optional<Surface>, 2>;
-    const Mesh& mesh = draw.model->BakedMesh();
-    if (!mesh.onTheDevice) mesh.onTheDevice = std::make_shared<Parts>();
-    std::optional<Surface>& surface = (*static_cast<Parts*>(mesh.onTheDevice.get()))[part == Part::Hull];
-    if (!surface) part == Part::Hull ? surface.emplace(HullOf(mesh)) : surface.emplace(mesh);
-    return *surface;
-  }
-
-  explicit Surface(const Mesh& mesh) : facing(mesh) { Upload(mesh, geometry); }
-
-  gl::Geometry geometry;
-  FacingTriangles facing;
+/// What the renderer makes of a mesh, each part when it is first needed.
+struct DeviceMesh {
+  std::optional<gl::Geometry> body;
+  std::optional<gl::Geometry> hull;
+  std::optional<FrontFaces> frontFaces;
 };
 
-namespace {
+DeviceMesh& OnTheDevice(const Mesh& mesh) {
+  if (!mesh.onTheDevice) mesh.onTheDevice = std::make_shared<DeviceMesh>();
+  return *static_cast<DeviceMesh*>(mesh.onTheDevice.get());
+}
+
+const gl::Geometry& DeviceBody(const Mesh& mesh) {
+  auto& body = OnTheDevice(mesh).body;
+  if (!body) Upload(mesh, body.emplace());
+  return *body;
+}
+
+const gl::Geometry& DeviceHull(const Mesh& mesh) {
+  auto& hull = OnTheDevice(mesh).hull;
+  if (!hull) Upload(HullOf(mesh), hull.emplace());
+  return *hull;
+}
 
 void Begin(gl::Program& program, const Mat4& toClip, bool blended) {
   program.Use();
@@ -82,9 +85,9 @@ void ModelPass::DrawSolid(const DrawList& list, Quality quality, Vec2 outline) {
   for (const ModelDraw& draw : list.models) {
     if (draw.IsSeenThrough()) continue;
     SetModel(program, draw);
-    DrawVisibleSide(draw, Part::Body, list.view.Eye());
+    DrawBody(draw, list.view.Eye(), quality);
   }
-  DrawOutlines(list, outline);
+  if (quality == Quality::Fine) DrawOutlines(list, outline);
 }
 
 void ModelPass::DrawOutlines(const DrawList& list, Vec2 thickness) {
@@ -95,7 +98,7 @@ void ModelPass::DrawOutlines(const DrawList& list, Vec2 thickness) {
   for (const ModelDraw& draw : list.models) {
     if (!draw.outlined || draw.IsSeenThrough()) continue;
     SetModel(_outline, draw);
-    DrawVisibleSide(draw, Part::Hull, list.view.Eye());
+    DrawWhole(DeviceHull(draw.model->BakedMesh()));
   }
   glCullFace(GL_BACK);
 }
@@ -117,11 +120,11 @@ void ModelPass::DrawSeenThrough(const DrawList& list, Quality quality) {
       // A solid thing that fades shows only its nearest surface, not its insides.
       glDepthMask(GL_TRUE);
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      DrawVisibleSide(*draw, Part::Body, list.view.Eye());
+      DrawBody(*draw, list.view.Eye(), quality);
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       glDepthMask(GL_FALSE);
     }
-    DrawVisibleSide(*draw, Part::Body, list.view.Eye());
+    DrawBody(*draw, list.view.Eye(), quality);
   }
 }
 
@@ -130,7 +133,7 @@ void ModelPass::DrawScenery(const DrawList& list, gl::Program& program) {
   for (const ModelDraw& draw : list.scenery) {
     gl::Switch(GL_BLEND, draw.IsSeenThrough());
     SetModel(program, draw);
-    DrawWhole(draw);
+    DrawWhole(DeviceBody(draw.model->BakedMesh()));
   }
 }
 
@@ -139,21 +142,24 @@ void ModelPass::DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip)
   for (const ModelDraw& draw : models) {
     if (draw.IsSeenThrough()) continue;
     SetModel(_depth, draw);
-    DrawWhole(draw);
+    DrawWhole(DeviceBody(draw.model->BakedMesh()));
   }
 }
 
-void ModelPass::DrawWhole(const ModelDraw& draw) {
-  const gl::Geometry& geometry = Surface::Of(draw, Part::Body).geometry;
+void ModelPass::DrawWhole(const gl::Geometry& geometry) {
   glBindVertexArray(geometry.array);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
   gl::DrawTriangles(0, geometry.indexCount, _stats);
 }
 
-void ModelPass::DrawVisibleSide(const ModelDraw& draw, Part part, Vec3 eye) {
-  const Surface& surface = Surface::Of(draw, part);
-  surface.facing.Pick(draw.bones, eye, part == Part::Body, _picked);
-  glBindVertexArray(surface.geometry.array);
+void ModelPass::DrawBody(const ModelDraw& draw, Vec3 eye, Quality quality) {
+  const Mesh& mesh = draw.model->BakedMesh();
+  if (quality == Quality::Fine) return DrawWhole(DeviceBody(mesh));
+
+  auto& frontFaces = OnTheDevice(mesh).frontFaces;
+  if (!frontFaces) frontFaces.emplace(mesh);
+  frontFaces->Pick(draw.bones, eye, _picked);
+  glBindVertexArray(DeviceBody(mesh).array);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _pickedBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _picked.size() * sizeof(std::uint32_t), _picked.data(), GL_STREAM_DRAW);
   gl::DrawTriangles(0, _picked.size(), _stats);

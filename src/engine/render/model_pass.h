@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Fast is for drawing without a graphics card: light at each vertex, no multisampling, the scenery reused.
+/// Fast is for drawing without a graphics card: light at each vertex, no outlines or multisampling, the scenery reused.
 enum class Quality { Fast, Fine };
 
 class ModelPass {
@@ -23,14 +23,10 @@ class ModelPass {
   void DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip);
 
  private:
-  enum class Part { Body, Hull };
-  struct Surface;
-
   gl::Program& LitProgram(Quality quality) { return quality == Quality::Fine ? _litAtPixels : _litAtVertices; }
   void DrawOutlines(const DrawList& list, Vec2 thickness);
-  void DrawWhole(const ModelDraw& draw);
-  /// The front of a body, or the back of a hull.
-  void DrawVisibleSide(const ModelDraw& draw, Part part, Vec3 eye);
+  void DrawWhole(const gl::Geometry& geometry);
+  void DrawBody(const ModelDraw& draw, Vec3 eye, Quality quality);
 
   PictureStats& _stats;
   gl::Program _litAtVertices{"skin model"};

@@ -1,7 +1,7 @@
 // Draws a model, posed by the animator on the same object.
 // <model src="props/barrel"/>, or with shapes as its children. Takes a material's attributes, and:
 //   shadow="0.4"     radius of a soft shadow on the ground, at height 0
-//   outline="true"   a thin dark edge; the default for whatever has a shadow
+//   outline="true"   a thin dark edge, where there is a graphics card; the default for whatever has a shadow
 //   blend="opaque"   or "alpha" or "add"
 //   scenery="true"   never moves: casts and takes true shadows, and is nearly free while the camera stands still
 // Tracks: color (the tint), alpha, dye, glow, saturation.

@@ -1,4 +1,4 @@
-#include "engine/render/facing_triangles.h"
+#include "engine/render/front_faces.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-FacingTriangles::FacingTriangles(const Mesh& mesh) {
+FrontFaces::FrontFaces(const Mesh& mesh) {
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
     const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
     const auto at = [&](int corner) { return mesh.vertices[corners[corner]].position; };
@@ -16,8 +16,7 @@ FacingTriangles::FacingTriangles(const Mesh& mesh) {
   }
 }
 
-void FacingTriangles::Pick(std::span<const Mat4> bones, Vec3 eye, bool front,
-                           std::vector<std::uint32_t>& indices) const {
+void FrontFaces::Pick(std::span<const Mat4> bones, Vec3 eye, std::vector<std::uint32_t>& indices) const {
   std::array<Vec4, Model::maxBones> eyes;
   std::ranges::transform(bones, eyes.begin(), [&](const Mat4& bone) {
     return glm::affineInverse(bone) * Vec4{eye, 1};
@@ -28,7 +27,7 @@ void FacingTriangles::Pick(std::span<const Mat4> bones, Vec3 eye, bool front,
   auto next = indices.begin();
   for (const Triangle& triangle : _triangles) {
     std::ranges::copy(triangle.corners, next);
-    next += 3 * ((glm::dot(triangle.plane, eyes[triangle.bone]) > 0) == front);
+    next += 3 * (glm::dot(triangle.plane, eyes[triangle.bone]) > 0);
   }
   indices.erase(next, indices.end());
 }
