@@ -78,7 +78,8 @@ void ModelRenderer::Draw(DrawList& list) const {
 void ModelRenderer::DrawShadow(DrawList& list) const {
   static const Brush brush{Brush::TextureNamed("shadow"), Brush::alpha, Layer::Ground, shadowOrder};
   const Vec3 position = Owner().Position();
-  const float nearness = 1 / (1 + std::abs(position.y) / 2);
+  constexpr float buriedDepth = 2.5f;
+  const float nearness = position.y > 0 ? 1 / (1 + position.y / 2) : std::max(1 + position.y / buriedDepth, 0.0f);
   const float radius = _shadow * ScaleOf(Owner().Matrix());
   const Vec3 center = (position - list.light.toSun * radius * 0.35f) * Vec3{1, 0, 1};
   const Color color = shadowColor.WithAlpha(shadowColor.a * _material.tint.a * nearness);

@@ -71,6 +71,9 @@ TEST_F(ModelPose, BonesTurnAboutTheirJointsCarryTheirChildrenAndCrossFade) {
       <clip name="Raise" length="2" fade="0.5">
         <bone name="tail" rotation="10 20 30"/> <bone name="arm" rotation="0 0 90"/>
       </clip>
+      <clip name="Wave" length="2">
+        <bone name="arm" rotation="0 0 90"/> <bone name="arm" cycles="2" position="0: 0; 100%: 4 0 0 linear"/>
+      </clip>
     </animator>)");
   const auto handIsAt = [&](Vec3 place) {
     std::vector<Mat4> bones;
@@ -83,6 +86,9 @@ TEST_F(ModelPose, BonesTurnAboutTheirJointsCarryTheirChildrenAndCrossFade) {
   EXPECT_TRUE(handIsAt({0.707f, 1.707f, 0}));
   RunSeconds(0.5f);
   EXPECT_TRUE(handIsAt({0, 2, 0}));
+  figure->Get<Animator>()->Play("Wave");
+  RunSeconds(1.25f);
+  EXPECT_TRUE(handIsAt({1, 2, 0})) << "tracks add up, and a cycle starts over";
 }
 
 }  // namespace
