@@ -77,11 +77,11 @@ const gl::Target& Renderer::DrawWorld(Quality quality) {
     DrawScene(list, picture, quality, outline);
   }
   _flats.DrawOverlay(_overlay, pixels, input.CanvasSize());
-  gl::Name::DeleteDiscarded();
   return picture;
 }
 
 void Renderer::DrawScene(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
+  gl::Name::DeleteDiscarded();
   _scenery.Draw(list, target, quality);
   _models.DrawSolid(list, quality, 2 * outline / Vec2{target.Size()});
   _flats.DrawLayer(list, Layer::Ground);
