@@ -4,8 +4,8 @@ namespace net {
 namespace {
 
 constexpr Millis greetingTimeout{10'000};
-constexpr Millis maxPingInterval{2'000};
-constexpr int minPingsPerSilenceLimit = 4;
+constexpr Millis maxPingInterval{3'000};
+constexpr int minPingsPerSilenceLimit = 3;
 constexpr Millis roundTripTolerance{40};
 
 }  // namespace

@@ -80,7 +80,7 @@ class BusyRooms {
 
   static constexpr int rooms = 1000;
   static constexpr int writesPerSecond = 3 * rooms;
-  static constexpr int pingsPerSecond = rooms * ServerLoad::roomSize / 2;
+  static constexpr int pingsPerSecond = rooms * ServerLoad::roomSize / 3;
 
   std::mutex mutex;
   std::vector<Time::duration> delays;
@@ -94,6 +94,8 @@ class BusyRooms {
 void MeasureRooms() {
   BusyRooms rooms;
   ServerLoad& load = rooms.Load();
+  // The first pass pays for the memory that both processes touch for the first time.
+  Report("rooms_p99_cold_ms", rooms.DeliveryP99Ms());
   const double busyAtStart = load.ServerSeconds();
   Report("rooms_p99_ms", rooms.DeliveryP99Ms());
   Report("rooms_cpu_share", (load.ServerSeconds() - busyAtStart) / span.count());

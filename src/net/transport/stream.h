@@ -92,7 +92,7 @@ inline void Configure(WebSocket& socket, std::size_t maxMessageBytes) {
 /// Hands over the message that was read, then lets go of the memory that a large one took.
 template <class Consumer>
 void ConsumeMessage(beast::flat_buffer& buffer, const Consumer& consume) {
-  constexpr std::size_t keptBytes = 8 * 1024;
+  constexpr std::size_t keptBytes = 2 * 1024;
   consume(std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
   buffer.clear();
   if (buffer.capacity() > keptBytes) buffer.shrink_to_fit();

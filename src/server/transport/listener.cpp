@@ -16,7 +16,7 @@ using beast::bind_front_handler;
 namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
 
-constexpr auto tickInterval = 50ms;
+constexpr auto tickInterval = 100ms;
 /// How many silence limits a connection gets for its handshake, its next request or its farewell.
 constexpr int patienceInSilenceLimits = 4;
 
