@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
-#include "engine/data/node.h"
 #include "engine/model/model.h"
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
@@ -96,17 +95,6 @@ void AddBackground(Bitmap& bitmap, const PortraitStyle& style) {
 }
 
 }  // namespace
-
-PortraitStyle PortraitStyle::Read(const Node& node) {
-  PortraitStyle style;
-  style.pixels = node.Get("pixels", Vec2{style.pixels});
-  style.framing = node.Choose("framing", style.framing, {{"bust", Framing::Bust}, {"figure", Framing::Figure}});
-  node.Read("turn", style.turn);
-  node.Read("zoom", style.zoom);
-  node.Read("inner", style.inner);
-  node.Read("outer", style.outer);
-  return style;
-}
 
 Bitmap RenderPortrait(const Object& subject, const PortraitStyle& style) {
   Sitting sitting;

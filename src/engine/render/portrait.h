@@ -5,15 +5,11 @@
 
 namespace engine {
 
-class Node;
 class Object;
 
 enum class Framing { Bust, Figure };
 
 struct PortraitStyle {
-  /// Attributes: pixels="256 256" framing="bust|figure" turn="25" zoom="1" inner="#RRGGBB" outer="#RRGGBB".
-  static PortraitStyle Read(const Node& node);
-
   glm::ivec2 pixels{256};
   Framing framing = Framing::Bust;
   float turn = 25;  ///< Degrees from full face.
