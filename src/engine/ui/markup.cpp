@@ -13,9 +13,9 @@ constexpr char32_t firstOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 constexpr float largestSize = 400;
 
 constexpr std::pair<std::string_view, std::string_view> namedColors[] = {
-    {"black", "#000000"},  {"blue", "#0000FF"}, {"cyan", "#00FFFF"},    {"gray", "#808080"},   {"green", "#008000"},
-    {"grey", "#808080"},   {"lime", "#00FF00"}, {"magenta", "#FF00FF"}, {"orange", "#FFA500"}, {"purple", "#800080"},
-    {"red", "#FF0000"},    {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
+    {"black", "#000000"}, {"blue", "#0000FF"},  {"cyan", "#00FFFF"},    {"gray", "#808080"},   {"green", "#008000"},
+    {"grey", "#808080"},  {"lime", "#00FF00"},  {"magenta", "#FF00FF"}, {"orange", "#FFA500"}, {"purple", "#800080"},
+    {"red", "#FF0000"},   {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
 
 char32_t TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -37,7 +37,7 @@ bool ParseColor(std::string_view text, Color& color) {
   for (const auto& [name, hex] : namedColors) {
     if (name == text) return Parse(hex, color);
   }
-  return Parse(text, color);
+  return Parse(text, color) || Parse("#" + std::string(text), color);
 }
 
 /// The tags that are open.

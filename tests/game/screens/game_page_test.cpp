@@ -1,0 +1,185 @@
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/battle/synergy.h"
+#include "game/core/utilites.h"
+#include "game/screens/match/battle_meter.h"
+#include "game/screens/match/result_popup.h"
+#include "game/screens/match_screens_test.h"
+
+namespace game {
+namespace {
+
+class GamePageScreen : public MatchScreensTest {
+ protected:
+  static inline const std::string side = page + "SafeArea_Panel/";
+  static inline const std::string synergies = side +
+                                              "Panel_Scroll/ScrollRect_LevelCharactersInfoPanel/Viewport/"
+                                              "VerticalLayoutGroup_LevelCharactersInfoPanel/";
+
+  void SetUp() override {
+    MatchScreensTest::SetUp();
+    CloseShop();
+  }
+
+  static UnitList Carriers(Race race) {
+    UnitList heroes = CharacterDataHolder::Get().heroesData;
+    std::erase_if(heroes, [race](const UnitPtr& hero) { return !hero->Has(race); });
+    return heroes;
+  }
+
+  /// A race's count and the step look that it shows, such as "2/4 step 1"; empty when it is not on the bar.
+  static std::string OnBar(Race race) {
+    for (const ObjectRef& panel : ObjectAt(synergies)->Children()) {
+      if (!panel->IsActive() || panel->Get<ui::Text>("Text_Name")->Value() != MakeSynergy(race)->Name()) continue;
+      std::string state = panel->Get<ui::Text>("Text_Score")->Value();
+      for (int step = 0; step < 4; ++step) {
+        if (panel->Get(fmt::format("Baffs/Image_Baff_{}", step))->IsActive()) state += fmt::format(" step {}", step);
+      }
+      return state;
+    }
+    return "";
+  }
+
+  static int Marks() { return ObjectAt(page + "Panel_Animation/Grid")->ChildCount(); }
+};
+
+TEST_F(GamePageScreen, TheSynergyBarCountsDifferentHeroesUpAndDown) {
+  const UnitList orcs = Carriers(Race::ORC);
+  const UnitPtr first = OnBoard(orcs[0]->id, {0, 0});
+  const UnitPtr copy = OnBoard(orcs[0]->id, {1, 0});
+  EXPECT_EQ(OnBar(Race::ORC), "1/2 step 0");
+  EXPECT_EQ(Marks(), 0);
+  const UnitPtr second = OnBoard(orcs[1]->id, {2, 0});
+  EXPECT_EQ(OnBar(Race::ORC), "2/4 step 1");
+  EXPECT_GT(Marks(), 0);
+  EXPECT_TRUE(Shown(synergies + "#0/Baffs/Image_Baff_1"));
+
+  Match().SellCharacter(first);
+  EXPECT_EQ(OnBar(Race::ORC), "2/4 step 1");
+  Match().SellCharacter(copy);
+  EXPECT_EQ(OnBar(Race::ORC), "1/2 step 0");
+  Match().SellCharacter(second);
+  EXPECT_EQ(OnBar(Race::ORC), "");
+  EXPECT_EQ(Marks(), 0);
+}
+
+TEST_F(GamePageScreen, TheDevilsPanelIsLitForOneDevilOnly) {
+  const UnitList devils = Carriers(Race::DEVIL);
+  OnBoard(devils[0]->id, {0, 0});
+  EXPECT_EQ(OnBar(Race::DEVIL), "1/1 step 1");
+  const UnitPtr second = OnBoard(devils[1]->id, {1, 0});
+  EXPECT_EQ(OnBar(Race::DEVIL), "2/1");
+  Match().SellCharacter(second);
+  EXPECT_EQ(OnBar(Race::DEVIL), "1/1 step 1");
+
+  EXPECT_FALSE(Shown(page + "Panel_Animation/Grid/#0"));
+  Click(page + "Image_Ready");
+  EXPECT_TRUE(Shown(page + "Panel_Animation/Grid/#0"));
+}
+
+TEST_F(GamePageScreen, ASynergyIsExplainedWhileItIsPressed) {
+  OnBoard(guard, {0, 0});
+  Press(synergies + "#0/Baffs/Image_AbilityIcons");
+  EXPECT_EQ(Text("Canvas/InfoPopup/Panel_AbilityAndRaceAndClassInfo/Text_Name"), Text(synergies + "#0/Text_Name"));
+  Release();
+  EXPECT_FALSE(Shown("Canvas/InfoPopup"));
+}
+
+TEST(BattleMeter, RanksUnitsAndLetsAFormStandForItsHero) {
+  std::string rows;
+  for (const PlayerDps& row : RankForMeter(
+           {{"Count", 5}, {"Guard", 9}, {"Guard", 9}, {"Count", 30, true}, {"Wurm", 12, true}, {"Wurm", 2, true}})) {
+    rows += fmt::format("{} {}, ", row.name, row.dps);
+  }
+  EXPECT_EQ(rows, "Count 30, Wurm 12, Guard 9, Guard 9, Wurm 2, ");
+}
+
+TEST_F(GamePageScreen, TheMeterOpensWithTheBattleAndShowsTheChosenFigure) {
+  const std::string meter = side + "Panel_DPSMeter/Panel_Back/";
+  const std::string row = meter + "Scroll View/Viewport/Content/Panel_Cheracter0/Image_NameBack/";
+  const UnitPtr hero = OnBoard(guard, {0, 0});
+  StartFight();
+  hero->Controller().SetDpsAndHeal(12.9f, 7);
+  RunFrames(1);
+  EXPECT_EQ(Text(row + "Text_Name"), "Honor Guard");
+  EXPECT_EQ(Text(row + "Text_Dps"), "12");
+  Click(meter + "Image_Back1/Button_HEAL");
+  EXPECT_EQ(Text(row + "Text_Dps"), "7");
+  Click(side + "Panel_Scroll/Button_Show");
+  EXPECT_FALSE(Shown(meter));
+}
+
+TEST_F(GamePageScreen, TheExperienceBarFinishesALevelBeforeItShowsTheNext) {
+  const std::string text = playerPanel + "Text_Exp";
+  EXPECT_EQ(Text(text), "EXP 0/1");
+  Own().gold = 4;
+  Click(playerPanel + "Button_Buy");
+  EXPECT_EQ(Text(text), "EXP 2/2");
+  Step(3.1f);
+  EXPECT_EQ(Text(text), "EXP 0/4");
+
+  MM::PlayerManager().Player().AddExpPoint(1000);
+  Own().gold = 4;
+  Click(playerPanel + "Button_Buy");
+  EXPECT_EQ(Text(text), "FULL");
+  EXPECT_EQ(Own().gold, 4);
+}
+
+TEST_F(GamePageScreen, ALostRoundShowsItsCostAndTheTrailFollowsTheHealth) {
+  const auto trail = ObjectAt(playerPanel + "Slider_Hp/Slider_Yellow")->Get<ui::Slider>();
+  OnBoard(guard, {0, 0});
+  Decide(RoundResult::LOSE);
+  EXPECT_TRUE(Shown(page + "MessagePanel/WinLoseDrawMessage/LoseImage"));
+  EXPECT_EQ(Text(playerPanel + "Text_Hp"), "HP 94/100");
+  Step(1.7f);
+  EXPECT_EQ(Text(side + "Panel_DamageRecieve/Text_Value"), "6");
+  EXPECT_EQ(trail->Value(), 100);
+  Step(1.6f);
+  EXPECT_EQ(trail->Value(), 94);
+  EXPECT_FALSE(Shown(page + "MessagePanel/WinLoseDrawMessage"));
+  EXPECT_TRUE(Shown(side + "Panel_GoldReceive"));
+}
+
+TEST_F(GamePageScreen, TheIncomeShowsWhileTheGoldIsHeld) {
+  Press(gold + "/TapImage");
+  EXPECT_THAT(Text(page + "Panel_Income/Panel_Coins/Panel_Coin0/Text_Price"), testing::StartsWith("+"));
+  Release();
+  EXPECT_FALSE(Shown(page + "Panel_Income"));
+}
+
+TEST_F(GamePageScreen, TheCatalogueListsEveryFiltersHeroesLegiblyAndCheapestFirst) {
+  const std::string catalogue = "Canvas/CharactersPopup/";
+  const std::string cards = catalogue + "Panel_CharactersCard/#0/#0/";
+  Click(page + "Button_Info");
+  Step(0.3f);
+  EXPECT_EQ(Text(catalogue + "Panel_Synergy/Text_Name"), MakeSynergy(Race::ORC)->Name());
+  for (const std::string& list : {catalogue + "Panel_Race/#0/#0", catalogue + "ScrollRect_ClassPanel/#0"}) {
+    for (const ObjectRef& button : ObjectAt(list)->Children()) {
+      Click(button->Path());
+      std::string prices;
+      for (int i = 0; Shown(fmt::format("{}#{}", cards, i)); ++i)
+        prices += Text(fmt::format("{}#{}/Text_Price", cards, i));
+      EXPECT_TRUE(!prices.empty() && std::ranges::is_sorted(prices)) << button->Name() << ' ' << prices;
+      EXPECT_THAT(Lint(), testing::IsEmpty());
+    }
+  }
+}
+
+TEST_F(GamePageScreen, TheResultFitsALongMatchAndGivesTheInputBackAfterSharing) {
+  using namespace std::chrono_literals;
+  const std::string result = "Canvas/ResultPopup/Background/";
+  const std::string time = Utilites::GetTimersFormat(1h + 48min + 48s, 70, "FFFFFF", "FFFFFF", true, false);
+  GetUIClass<ResultPopup>()->SetResult(RoundResult::WIN, time, 100, 88, 12, 40, {NewHero(guard, 2)});
+  MM::UIManager().ShowPopup(ResultPopup::key);
+  Step(0.3f);
+  EXPECT_EQ(Text(result + "Text_Time"), "1 h 48 m 48 s ");
+  EXPECT_THAT(Lint(), testing::IsEmpty());
+
+  Click(result + "Button_Share");
+  Step(0.2f);
+  Click(result + "OkButton");
+  Until("Canvas/MenuPage");
+}
+
+}  // namespace
+}  // namespace game

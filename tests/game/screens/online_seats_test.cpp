@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "game/core/i_state_manager.h"
+#include "game/online/i_online_manager.h"
+#include "game/screens/match_screens_test.h"
+
+namespace game {
+namespace {
+
+/// The online match's page, with eight records and no room behind them. The own seat is 0.
+class OnlineSeats : public MatchScreensTest {
+ protected:
+  static inline const std::string list = page + "HeroesPanel/VerticalLayoutGroup_PlayersPanel/";
+
+  void SetUp() override {
+    Start("MainMenu");
+    for (int seat = 0; seat < seatCount; ++seat) {
+      const auto record = std::make_shared<NetPlayer>(NetPlayer::ForBot(seat, 0, 0));
+      record->playerName = fmt::format("<b>{}", seat);
+      MM::OnlineManager().PlayersData().push_back(record);
+    }
+    MM::OnlineManager().SetSelectedPlayerIndex(0);
+    MM::StateManager().ChangeApplicationState(ApplicationState::STATE_ONLINE_GAME);
+    Until(list);
+    Page().UpdateOnlineHeroesPanel(-1);
+  }
+
+  static NetPlayer& Seat(int seat) { return *MM::OnlineManager().PlayersData()[seat]; }
+};
+
+TEST_F(OnlineSeats, StandByHealthAndAmongEqualsTheHigherSeatFirst) {
+  Seat(2).playerHealth = Seat(5).playerHealth = 40;
+  Seat(7).playerHealth = 0;
+  Page().UpdateOnlineHeroesPanel(-1);
+  std::string names;
+  for (int row = 0; row < seatCount; ++row) names += Text(fmt::format("{}#{}/Text_Name", list, row));
+  EXPECT_EQ(names, "<b>6<b>4<b>3<b>1<b>0<b>5<b>2<b>7");
+}
+
+TEST_F(OnlineSeats, PlayTheirNoticesOneAfterTheOther) {
+  const std::string box = list + "Seat3/Text_Notify/";
+  Page().AddNotifyText(FightNotice{"Ann", RoundResult::DRAW, "Bob", 2, 3}, 3);
+  Page().AddNotifyText(LevelUpNotice{"Honor Guard", 1}, 3);
+  Step(1.9f);
+  EXPECT_EQ(Text(box + "Text_Notify_Player"), "Ann(2)");
+  EXPECT_EQ(Text(box + "Text_Notify_Enemy"), "Bob(3)");
+  Step(1);
+  EXPECT_EQ(Text(box + "Text_Notify_Player"), "Honor Guard");
+  EXPECT_TRUE(Shown(box + "StarsImages/Star1"));
+  EXPECT_FALSE(Shown(box + "StarsImages/Star2"));
+  Step(2);
+  EXPECT_FALSE(Shown(box));
+}
+
+TEST_F(OnlineSeats, WatchingAnotherShowsItsHandButBuysForTheOwnSeat) {
+  Seat(0).gold = 4;
+  Seat(4).playerLvl = maxPlayerLevel;
+  Seat(4).AddCharacterToHand(NewHero(guard), 2);
+  Match().ChangeCameraPosition(4);
+  Page().SetExp();
+  Drag(Card(2), Card(3));
+  Click(Card(2));
+  EXPECT_EQ(Text(heroPanel + "Text_Name"), "Honor Guard");
+  EXPECT_FALSE(Shown(heroPanel + "Buttom_Sell"));
+
+  Click(playerPanel + "Button_Buy");
+  EXPECT_EQ(Seat(0).playerLvl, 3);
+  EXPECT_EQ(Seat(0).gold, 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,99 @@
+// The single-player match, played by pointer alone.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "game/battle/character_data.h"
+#include "game/match/seats.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+const std::string page = "Canvas/GamePage/";
+const std::string shop = "Canvas/ShopPopup/";
+const std::string result = "Canvas/ResultPopup/Background/";
+const std::string topBar = page + "SafeArea_Panel/Panel_TopCenter/";
+
+std::string Offer(int place) { return fmt::format("{}HorizontalLayoutGroup_CharactersCard/#{}/", shop, place); }
+std::string Card(int place) { return fmt::format("{}Panel_Characters/HandHolder/#{}/Image_Character", page, place); }
+
+class SoloMatch : public support::GameTest {
+ protected:
+  void SetUp() override {
+    Start("MainMenu");
+    Click("Canvas/MenuPage/Button_Endurance");
+    Until(shop);
+  }
+
+  /// Closes the shop, fights, and waits for the next shop or the match's end.
+  void Fight() {
+    if (Shown(shop)) Click(shop + "Button_Close");
+    Click(page + "Image_Ready");
+    ASSERT_TRUE(RunUntil([] { return Shown(shop) || Shown(result); }, 120));
+    Step(0.5f);
+    EXPECT_THAT(Lint(), testing::IsEmpty());
+  }
+
+  void PlayTheFirstRound() {
+    Click(Offer(0) + "Image_Character");
+    Click(shop + "Button_Close");
+    Drag(Card(0), "World/ChessBoard_0/Line2/Plate5");
+    ASSERT_EQ(Text(page + "Panel_HeroCount/Text_HeroesValue"), "1/1");
+    Fight();
+  }
+
+  /// Round, gold, offer, hand and board.
+  static std::vector<std::string> Situation() {
+    std::vector<std::string> seen{Text(topBar + "Text_RoundValue"), Text(topBar + "Text_GoldValue")};
+    for (int place = 0; place < 5; ++place) {
+      seen.push_back(Text(Offer(place) + "Text_Name") + (Shown(Offer(place) + "Image_Sold") ? " sold" : ""));
+    }
+    for (int place = 0; place < playersHandMaxCount; ++place) {
+      seen.push_back(Shown(Card(place)) ? OwnRecord().playerHandCharacters[place]->characterName : "-");
+    }
+    for (const UnitPtr& hero : OwnRecord().playerBoardCharacters) {
+      seen.push_back(fmt::format("{} on {} {}", hero->characterName, hero->coordPos.x, hero->coordPos.y));
+    }
+    return seen;
+  }
+};
+
+TEST_F(SoloMatch, LeadsFromTheFirstPurchaseToTheResultAndOnToAFreshMatch) {
+  PlayTheFirstRound();
+  // One hero alone soon loses.
+  int rounds = 1;
+  for (; !Shown(result) && rounds < 40 && !HasFailure(); ++rounds) Fight();
+
+  EXPECT_EQ(Text(result + "ResultText"), "LOSE");
+  EXPECT_EQ(Text(result + "Text_Level"), std::to_string(rounds));
+  EXPECT_TRUE(Shown(result + "Panel_Characters/HandHolder/#0"));
+  Click(result + "OkButton");
+
+  Until("Canvas/MenuPage");
+  Click("Canvas/MenuPage/Button_Endurance");
+  Until(shop);
+  EXPECT_EQ(Text(page + "SafeArea_Panel/Panel_PlayerInfo/Text_Exp"), "EXP 0/1");
+  EXPECT_EQ(Text(topBar + "Text_GoldValue"), "1");
+}
+
+TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
+  PlayTheFirstRound();
+  Click(Offer(3) + "Image_Character");
+  Click(shop + "Button_Close");
+  Drag(Card(0), page + "Panel_Characters/HandHolder/#4");
+  Click(page + "Button_Shop");
+  const std::vector<std::string> saved = Situation();
+  ASSERT_TRUE(Shown(Card(4)));
+
+  Click(shop + "Button_Close");
+  Click(page + "Button_Home");
+  Click("Canvas/SaveExitPopup/Background/SaveButton");
+  Until("Canvas/MenuPage");
+  Restart();
+  Click("Canvas/MenuPage/Button_Continue");
+  Until(shop);
+  EXPECT_EQ(Situation(), saved);
+}
+
+}  // namespace
+}  // namespace game
