@@ -5,6 +5,10 @@
 namespace server {
 namespace {
 
+// More passes over less memory: mapping and unmapping a large block for each hash stalls the other threads.
+constexpr unsigned passwordPasses = 4;
+constexpr std::size_t passwordBytes = 19 * 1024 * 1024;
+
 void RequireSodium() {
   static const bool ready = sodium_init() >= 0;
   if (!ready) throw std::runtime_error("libsodium cannot start");
@@ -32,8 +36,8 @@ std::string HashSecret(const std::string& secret) {
 std::string HashPassword(const std::string& password) {
   RequireSodium();
   std::array<char, crypto_pwhash_STRBYTES> hash;
-  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), passwordPasses, passwordBytes,
+                            crypto_pwhash_ALG_ARGON2ID13) != 0) {
     throw std::runtime_error("no memory to hash a password");
   }
   return hash.data();

@@ -12,7 +12,7 @@ std::string RandomHex(std::size_t bytes);
 /// Quick, so only for secrets that are random themselves.
 std::string HashSecret(const std::string& secret);
 
-/// Argon2id: tens of milliseconds and 64 MB each.
+/// Argon2id: tens of milliseconds and 19 MB each.
 std::string HashPassword(const std::string& password);
 /// Takes as long with an empty hash, so the time does not tell who has an account.
 bool PasswordMatches(const std::string& hash, const std::string& password);

@@ -8,7 +8,7 @@ namespace {
 
 namespace wire = net::wire;
 
-constexpr int hashThreads = 2;
+constexpr int hashThreads = 1;
 constexpr std::size_t maxWaitingForDisk = 4096;
 constexpr std::size_t maxWaitingForHash = 64;
 
