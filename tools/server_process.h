@@ -1,4 +1,4 @@
-// `varnholm-server` as a child process, for tests and benchmarks. It is killed when this object goes.
+// `varnholm-server` or the game as a child process, for tests and benchmarks. It is killed when its object goes.
 #pragma once
 
 #include <fcntl.h>
@@ -35,12 +35,12 @@ class ScratchFolder {
   std::filesystem::path _path;
 };
 
-class ServerProcess {
+class ChildProcess {
  public:
-  /// Returns once the server listens or has given up.
-  explicit ServerProcess(std::vector<std::string> arguments) {
+  /// Returns once the program has printed its first line, or has ended.
+  ChildProcess(const std::string& program, std::vector<std::string> arguments) {
     const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    arguments.insert(arguments.begin(), buildFolder / "bin/varnholm-server");
+    arguments.insert(arguments.begin(), buildFolder / "bin" / program);
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -56,22 +56,16 @@ class ServerProcess {
     }
     close(ends[1]);
     for (char c = 0; read(ends[0], &c, 1) == 1 && c != '\n';) _firstLine += c;
-    // Nobody reads the log, and a full pipe would hold the server up.
+    // Nobody reads the log, and a full pipe would hold the program up.
     close(ends[0]);
   }
-  ServerProcess(const ServerProcess&) = delete;
-  ~ServerProcess() {
+  ChildProcess(const ChildProcess&) = delete;
+  ~ChildProcess() {
     if (_id > 0) Stop(SIGKILL);
   }
 
   pid_t Id() const { return _id; }
   const std::string& FirstLine() const { return _firstLine; }
-
-  std::string Url() const {
-    const std::string prefix = "listening on ";
-    if (!_firstLine.starts_with(prefix)) throw std::runtime_error("the server did not start: " + _firstLine);
-    return _firstLine.substr(prefix.size());
-  }
 
   /// The exit code, or -1 if a signal ended it.
   int Wait() {
@@ -88,6 +82,18 @@ class ServerProcess {
  private:
   pid_t _id = 0;
   std::string _firstLine;
+};
+
+class ServerProcess : public ChildProcess {
+ public:
+  /// Returns once the server listens or has given up.
+  explicit ServerProcess(std::vector<std::string> arguments) : ChildProcess("varnholm-server", std::move(arguments)) {}
+
+  std::string Url() const {
+    const std::string prefix = "listening on ";
+    if (!FirstLine().starts_with(prefix)) throw std::runtime_error("the server did not start: " + FirstLine());
+    return FirstLine().substr(prefix.size());
+  }
 };
 
 }  // namespace tools

@@ -49,10 +49,9 @@ double Mean(const std::vector<double>& values) {
 
 void Run() {
   bench::Report("one_battle_ms", Mean(MeasureFrames(1)));
-  std::vector<double> eight = MeasureFrames(boardCount);
+  const std::vector<double> eight = MeasureFrames(boardCount);
   bench::Report("eight_battles_ms", Mean(eight));
-  std::ranges::sort(eight);
-  bench::Report("eight_battles_p99_ms", eight[eight.size() * 99 / 100]);
+  bench::Report("eight_battles_p99_ms", bench::Percentile(eight, 99));
 }
 
 const bench::Registration registration("battles", "A frame of one battle, and of eight at once", Run);

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "bench.h"
 
@@ -38,6 +40,17 @@ void Report(std::string_view key, double value) {
 void Report(std::string_view key, std::string_view value) {
   fmt::print("{}={}\n", key, value);
   std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> values, int percent) {
+  if (values.empty()) throw std::runtime_error("nothing was measured");
+  std::ranges::sort(values);
+  return values[values.size() * percent / 100];
+}
+
+double Stopwatch::LapMs() {
+  const auto now = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::milli>(now - std::exchange(_start, now)).count();
 }
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/base/console.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
@@ -63,10 +64,14 @@ void Display::Run(World& world) {
     if (_inBackground) continue;
     for (int frame = 0; frame < frames && !world.IsQuitRequested(); ++frame) world.RunFrame();
     // Minimised, the game goes on unseen.
-    if (SDL_GetWindowFlags(_window->Native()) & SDL_WINDOW_MINIMIZED) continue;
-    _renderer->DrawWorld(_renderer->LiveQuality()).CopyTo(0, GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(_window->Native());
+    if (!(SDL_GetWindowFlags(_window->Native()) & SDL_WINDOW_MINIMIZED)) Show();
   }
+}
+
+void Display::Show() {
+  _renderer->DrawWorld(_renderer->LiveQuality()).CopyTo(0, GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(_window->Native());
+  if (!std::exchange(_hasShown, true)) console::Log(firstPictureLine);
 }
 
 // SDL reports the first finger as the mouse, so touch needs no events of its own.

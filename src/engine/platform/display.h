@@ -23,6 +23,9 @@ struct DisplayOptions {
 
 class Display {
  public:
+  /// What the log says when the window has shown its first picture.
+  static constexpr std::string_view firstPictureLine = "The first picture is up";
+
   /// Throws std::runtime_error, with a line for the user, when there is no display or no OpenGL ES 3.
   explicit Display(const DisplayOptions& options);
   ~Display();
@@ -30,6 +33,8 @@ class Display {
   /// Runs frames at 60 a second and shows them, until the world asks to quit. Closing the window, SIGINT and
   /// SIGTERM make it ask. Raises the world's onPause; onQuit is left to the caller.
   void Run(World& world);
+  /// One picture of the current world, for whoever runs the frames themselves.
+  void Show();
 
  private:
   void TakeEvents(World& world);
@@ -37,6 +42,7 @@ class Display {
   std::unique_ptr<GlWindow> _window;
   std::unique_ptr<Renderer> _renderer;
   bool _inBackground = false;
+  bool _hasShown = false;
 };
 
 }  // namespace engine
