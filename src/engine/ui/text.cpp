@@ -121,10 +121,13 @@ void Text::Paint(Painter& painter) const {
   const auto own = [&](const PlacedGlyph& glyph, Vec2 point) {
     return glyph.color ? glyph.color->WithAlpha(glyph.color->a * alpha).Rgba() : ColorAt(layout.ink.FractionOf(point));
   };
+  const auto outlineOf = [&](const PlacedGlyph& glyph, Vec2) {
+    const Color color = IsDark(glyph.color.value_or(GetColor())) ? _outlineOfDark : _outline;
+    return color.WithAlpha(color.a * alpha).Rgba();
+  };
   const auto paint = [&] {
     if (_shadow.a > 0) PaintGlyphs(painter, layout, corner + painter.Snap(_shadowOffset), outline, plain(_shadow));
-    if (outline > 0)
-      PaintGlyphs(painter, layout, corner, outline, plain(IsDark(GetColor()) ? _outlineOfDark : _outline));
+    if (outline > 0) PaintGlyphs(painter, layout, corner, outline, outlineOf);
     PaintGlyphs(painter, layout, corner, 0, own);
   };
   if (_scroll && layout.overflows) return painter.Clipped(box, paint);

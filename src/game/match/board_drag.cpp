@@ -30,10 +30,12 @@ void MoveTo(CharacterData& hero, Cell cell) {
   ReportOwnAction(RoomProperties::PLAYER_UPDATE_CHARS);
 }
 
+bool CheckPlayerHandCount(const GamePage& page) { return page.GetCountOfFreeSlots() > 0; }
+
 /// Onto a card it is a swap; otherwise the hero takes the free place nearest to `pointer`.
 void DropOnHand(const UnitPtr& hero, Vec2 pointer) {
   auto* page = GetUIClass<GamePage>();
-  if (!page || page->GetCountOfFreeSlots() == 0) return;
+  if (!page || !CheckPlayerHandCount(*page)) return;
   Slot* card = page->CheckIsBusySlotByMosePosition(pointer);
   if (card && card->GetData()) {
     MM::GameManager().SwapCardWithBoardHero(*card, hero);
@@ -48,7 +50,7 @@ void Drop(const UnitPtr& hero, const ObjectRef& target) {
   if (const std::optional<Cell> cell = CellOfPlate(*target)) {
     if (!IsOwnHalf(*cell)) {
       DropOnHand(hero, Vec2{0});
-    } else if (MM::GameManager().GetMyField().IsFree(*cell)) {
+    } else if (IsFreeOwnCell(*cell)) {
       MoveTo(*hero, *cell);
     }
   } else if (target->Tag() != "Character") {
@@ -124,7 +126,7 @@ void BoardDrag::FollowPointer() {
 void BoardDrag::ReleaseCharacter() {
   FollowPointer();
   const UnitPtr hero = _held;
-  const auto hit = CastPointer(true);
+  const auto hit = DropTarget([&hero](Cell cell) { return cell == hero->coordPos || IsFreeOwnCell(cell); });
   PutBack();
   // A tap on a hero's head would otherwise move it to the plate behind.
   if (hit && _hasMoved) Drop(hero, hit->object);

@@ -34,10 +34,19 @@ std::optional<engine::RayHit> CastPointer(bool isDragging) {
                                     isDragging ? dragBodyHeight : Collider::anyHeight);
 }
 
+std::optional<engine::RayHit> DropTarget(const std::function<bool(Cell)>& canUse) {
+  const auto hit = CastPointer(true);
+  const std::optional<Cell> cell = hit ? CellOfPlate(*hit->object) : std::nullopt;
+  const bool isMeant = hit && (cell ? canUse(*cell) : hit->object->Tag() == "Character");
+  return isMeant ? hit : CastPointer(false);
+}
+
 std::optional<Cell> CellOfPlate(const Object& plate) {
   if (plate.Tag() != "Plate") return std::nullopt;
   return Cell{plate.SiblingIndex(), plate.Parent()->SiblingIndex()};
 }
+
+bool IsFreeOwnCell(Cell cell) { return IsOwnHalf(cell) && MM::GameManager().GetMyField().IsFree(cell); }
 
 UnitPtr UnitWithModel(const UnitList& units, const ObjectRef& model) {
   const auto unit =

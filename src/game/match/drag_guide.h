@@ -2,6 +2,7 @@
 // The match service keeps one. Before a set-up, and once its scene is gone, it does nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,12 @@ namespace game {
 
 /// What the pointer is over in the scene. During a drag the units hide only the plates they stand on.
 std::optional<engine::RayHit> CastPointer(bool isDragging);
+/// What a drop lands on. A hero's body lets the pointer through to a plate only if the drop can use that cell;
+/// otherwise the hero is meant.
+std::optional<engine::RayHit> DropTarget(const std::function<bool(Cell)>& canUse);
 /// Nothing for an object that is no plate.
 std::optional<Cell> CellOfPlate(const Object& plate);
+bool IsFreeOwnCell(Cell cell);
 /// The unit of the list whose model is that object, or null.
 UnitPtr UnitWithModel(const UnitList& units, const ObjectRef& model);
 

@@ -44,6 +44,14 @@ void SettleTutorialRound(const BattleController& battle) {
   if (phase == tutorial::secondBattleEnds) GetUIClass<TutorialPage>()->Set21();
 }
 
+void SetPlayerToBordMarks(const MatchRecord& record, Gamefield& field) {
+  for (const UnitPtr& hero : record.playerBoardCharacters) {
+    if (hero->coordPos == noCell) continue;
+    hero->isCharacterInFight = true;
+    field.SetUnit(hero->coordPos, hero, true);
+  }
+}
+
 void OpenShopWithNewOffer() {
   MM::UIManager().ShowPopup(UIElementEnum::POPUP_SHOP);
   if (auto* shop = GetUIClass<ShopPopup>()) shop->RerallSlots(true);
@@ -60,10 +68,7 @@ void GameManager::StartBattle() {
   for (const int seat : Seats()) {
     const MatchRecord& record = RecordOf(seat);
     Gamefield& field = GetPlayerField(seat);
-    for (const UnitPtr& hero : record.playerBoardCharacters) {
-      hero->isCharacterInFight = true;
-      field.SetUnit(hero->coordPos, hero, true);
-    }
+    SetPlayerToBordMarks(record, field);
     _battles[seat] =
         std::make_shared<BattleController>(seat, record.playerBoardCharacters, record.enemiesBoardCharacters, field);
   }

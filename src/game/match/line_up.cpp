@@ -52,7 +52,7 @@ class LineUpBuilder {
   void AddPack(const EnemiesLevelPack& pack) {
     const int tutorialPhase = TutorialPhase();
     if (pack.IsCreepPack() && tutorialPhase < tutorial::secondPlacement) {
-      for (const auto& entry : pack.creeps) Add(NewCreep(entry), entry.cell);
+      for (const auto& entry : pack.creeps) CreateCreep(entry);
     } else if (tutorialPhase >= 0) {
       AddTutorialHeroes(pack);
     } else {
@@ -76,18 +76,20 @@ class LineUpBuilder {
     }
   }
 
+  void CreateCreep(const EnemiesLevelPack::Creep& entry) { SetEnemyPosition(NewCreep(entry), entry.cell); }
+
   /// Null when no cell is free.
   UnitPtr CreateHero(const CharacterData& original, int star) {
     const std::optional<Cell> cell = FreeEnemyCell(_field);
     if (!cell) return nullptr;
     const UnitPtr hero = original.Clone();
     hero->level = star;
-    Add(hero, *cell);
+    SetEnemyPosition(hero, *cell);
     hero->ResetData();
     return hero;
   }
 
-  void Add(const UnitPtr& enemy, Cell cell) {
+  void SetEnemyPosition(const UnitPtr& enemy, Cell cell) {
     enemy->isEnemy = true;
     enemy->CreateModel();
     PlaceUnit(_field, *enemy, cell);

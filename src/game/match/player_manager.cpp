@@ -76,6 +76,8 @@ std::optional<MatchRecord> WithStoredGame(MatchRecord game, IDataManager& data) 
   const auto hand = UnpackHand(data.GetString(PLAYER_HAND_CHARACTER));
   const auto board = UnpackBoard(data.GetString(PLAYER_BOARD_CHARACTER));
   if (!hand || !board) return std::nullopt;
+  // The counts of wins and losses are not stored. They stand, unless they are the tutorial's, which stays in round 0.
+  if (game.currentLvl == 0) game = MatchRecord();
   for (const auto& [field, number] : savedNumbers) game.*number = data.GetInt(field);
   game.gold = std::min(game.gold, maxGold);
   game.playerHandCharacters = *hand;

@@ -125,6 +125,20 @@ TEST_F(Placement, HeroesSwapWithEachOtherAndWithCardsWhateverTheLimit) {
   ExpectOn(Own().playerBoardCharacters.at(1), start);
 }
 
+TEST_F(Placement, ADropOnAHerosChestIsASwapWhenTheCellBehindItIsOfNoUse) {
+  const auto chestOf = [](const UnitPtr& unit) {
+    const Vec2 point = Camera::Main()->WorldToScreen(unit->Controller().Position() + Vec3{0, 1.1f, 0});
+    return "@" + std::to_string(point.x) + "," + std::to_string(point.y);
+  };
+  const UnitPtr front = OnBoard(other, {5, 3});
+  Drag(At(hero), chestOf(front));  // Behind it lies the enemy's half.
+  ExpectOn(hero, {5, 3});
+
+  InHand(6);
+  Drag(Card(0), chestOf(front));  // The board is full.
+  EXPECT_EQ(Board() + " | " + Hand(), "13 6 | 15");
+}
+
 TEST_F(Placement, AHeroGoesBackToTheHandWhileThatHasAPlace) {
   Drag(At(hero), Card(3));
   EXPECT_EQ(Board() + " | " + Hand(), " | - - - 13");

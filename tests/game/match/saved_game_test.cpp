@@ -55,11 +55,26 @@ TEST_F(SavedGame, ResumesAsItWasLeftAlsoAfterATutorial) {
   EnterMatch();
   EXPECT_EQ(std::pair(Own().gold, HeroShop().GetShopSlotsValues()[0][0]), std::pair(1, guard));
   EXPECT_FALSE(MM::PlayerManager().SaveGame());
+  Own().winCount = 2;
+  LeaveMatch();
+  MM::PlayerManager().LoadPlayerData();
+  EXPECT_EQ(Own().winCount, 0);
 
   RestartAndContinue();
   EXPECT_EQ(State(), saved);
   EXPECT_TRUE(IsAlive(Match().GetMyField().GetCellCharacter({3, 2})));
   EXPECT_TRUE(Shown("Canvas/GamePage/Panel_Characters/HandHolder/#8/Image_Character"));
+}
+
+TEST_F(SavedGame, IsSoundAfterTheSandboxsLevelCheat) {
+  Own().playerLvl = 4;
+  Own().exp = 3;
+  CloseShop();
+  ObjectAt("Canvas/GamePage/CheatPanel")->SetActive(true);
+  Click("Canvas/GamePage/CheatPanel/CheatLevel");
+  ASSERT_TRUE(MM::PlayerManager().SaveGame());
+  RestartAndContinue();
+  EXPECT_EQ(Own().playerLvl, maxPlayerLevel);
 }
 
 TEST_F(SavedGame, SavingAfterABattleFinishesTheRoundFirst) {
@@ -124,8 +139,9 @@ TEST_F(SavedGame, CosmeticsFollowTheAccountAndUnknownOnesAreDropped) {
   service.LoadShopData();
   EXPECT_EQ(Local().PlayerIconId(), 0);
 
-  service.UpdateShop({{"Icon_5", "Icon", "Druid", {{"CN", 50}}}, {"Field_1", "Field", "Desert", {}}, {"Field_9", "Field", "", {}}},
-                     {{"Icon_5", "Icon"}, {"Icon_2", "Icon"}});
+  service.UpdateShop(
+      {{"Icon_5", "Icon", "Druid", {{"CN", 50}}}, {"Field_1", "Field", "Desert", {}}, {"Field_9", "Field", "", {}}},
+      {{"Icon_5", "Icon"}, {"Icon_2", "Icon"}});
   const ShopItem& druid = service.Shop().Items(ShopItems::ICONS)[5];
   EXPECT_EQ(std::tuple(druid.name, druid.price, druid.owned), std::tuple("Druid", 50, true));
   EXPECT_FALSE(service.Shop().Items(ShopItems::FIELDS)[1].forSale);

@@ -66,6 +66,20 @@ TEST_F(HeroShopScreen, OffersGlowByTheCopiesThatCouldBeHad) {
   EXPECT_EQ(Glows(), "uup--");
 }
 
+TEST_F(HeroShopScreen, APurchaseThatFreesPlacesByCombiningDoesNotCallTheHandFull) {
+  StartWithOffer({{{13, 1}, {6, 1}, {6, 1}, {6, 1}, {6, 1}}});
+  const std::string message = shop + "MessagePanel/BoardHandIsFullMessage";
+  Own().gold = 2;
+  InHand(guard);
+  InHand(guard);
+  FillHand();
+  Click(Offer(0));
+  EXPECT_FALSE(Shown(message));
+  Step(0.1f);
+  Click(Offer(1));
+  EXPECT_TRUE(Shown(message));
+}
+
 TEST_F(HeroShopScreen, ARestoredOfferStandsThroughOneFreeRoll) {
   const ShopGrid saved{{{13, 1}, {15, 0}, {6, 1}, {23, 0}, {19, 1}}};
   StartWithOffer(saved);

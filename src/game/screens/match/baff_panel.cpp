@@ -35,7 +35,7 @@ BaffPanel::BaffPanel(ObjectRef panel, SynergyKind kind, BuffRow& marks)
     : Panel(std::move(panel)), kind(kind), synergy(Make(kind)), thresholds(synergy->BuffSteps()), marks(marks) {
   Part<ui::Image>(iconPath)->SetSprite(ui::Sprite::Named(synergy->Sprite()));
   SetText("Text_Name", std::string(synergy->Name()));
-  OnPress({}, [this] { ShowTooltip(TooltipOf(*synergy)); });
+  OnPress({}, [this] { ShowData(); });
   SetActive(true);
 }
 
@@ -52,6 +52,8 @@ void BaffPanel::SetCount(int count) {
   ShowStep();
   ShowMark();
 }
+
+void BaffPanel::ShowData() const { ShowTooltip(TooltipOf(*synergy)); }
 
 bool BaffPanel::IsLit() const {
   if (currentStep == 0) return false;

@@ -33,6 +33,7 @@ class BaffPanel final : public Panel {
 
  private:
   bool IsLit() const;
+  void ShowData() const;
   void ShowStep() const;
   void ShowMark();
 

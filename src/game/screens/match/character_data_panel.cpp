@@ -65,12 +65,10 @@ CharacterDataPanel::CharacterDataPanel(ObjectRef panel) : Panel(std::move(panel)
   OnClick("Image_Back", [this] { SetActive(false); });
   OnPress("Back", [this] { SetActive(false); });
   OnClick("Buttom_Sell", &CharacterDataPanel::OnClickSellButtonEventHandler);
-  OnPress(skillIcon, [this] {
-    if (data->skill) ShowTooltip(TooltipOf(*data->skill));
-  });
+  OnPress(skillIcon, [this] { SetSkillData(); });
   for (std::size_t i = 0; i < raceIcons.size(); ++i) {
-    OnPress(raceIcons[i], [this, i] { ShowTooltip(TooltipOf(*data->races.at(i))); });
-    OnPress(classIcons[i], [this, i] { ShowTooltip(TooltipOf(*data->classes.at(i))); });
+    OnPress(raceIcons[i], [this, i] { SetRaceData(i); });
+    OnPress(classIcons[i], [this, i] { SetClassData(i); });
   }
   SetActive(false);
 }
@@ -85,7 +83,7 @@ void CharacterDataPanel::SetData(UnitPtr unit) {
   if (!data->characterController) data->ResetData();
 
   SetText("Text_Name", data->characterName);
-  Part<ui::Text>("Text_Name")->SetColor(NameColor(data->cost));
+  SetNameColor();
   Part<ui::Image>("Panel_Character/Image_Character")->SetSprite(ui::Sprite::Named(data->CharacterImage()));
   SetText("Text_Level", fmt::format("Level: {}", data->level + 1));
   SetText("Image_PlayerDamageBack/Text_Value", std::to_string(CalculateDamage(*data)));
@@ -101,6 +99,18 @@ void CharacterDataPanel::Update() {
   if (!IsActive()) return;
   UpdateSkill();
   SetCurrentHealth();
+}
+
+void CharacterDataPanel::SetNameColor() { Part<ui::Text>("Text_Name")->SetColor(NameColor(data->cost)); }
+
+void CharacterDataPanel::SetSkillData() const {
+  if (data->skill) ShowTooltip(TooltipOf(*data->skill));
+}
+
+void CharacterDataPanel::SetRaceData(std::size_t raceNum) const { ShowTooltip(TooltipOf(*data->races.at(raceNum))); }
+
+void CharacterDataPanel::SetClassData(std::size_t classNum) const {
+  ShowTooltip(TooltipOf(*data->classes.at(classNum)));
 }
 
 void CharacterDataPanel::ShowIcons() {

@@ -19,6 +19,10 @@ class CharacterDataPanel final : public Panel {
   void Update();
 
  private:
+  void SetNameColor();
+  void SetSkillData() const;
+  void SetRaceData(std::size_t raceNum) const;
+  void SetClassData(std::size_t classNum) const;
   void ShowIcons();
   void SetCurrentHealth();
   void UpdateSkill();

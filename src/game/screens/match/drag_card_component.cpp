@@ -3,7 +3,6 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/ui/pointer_events.h"
-#include "game/battle/gamefield.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/drag_guide.h"
 #include "game/match/i_game_manager.h"
@@ -34,6 +33,8 @@ bool IsBoardDropAllowed() {
   if (!IsDragAllowed() || match.GetCurrentPhase() != GamePhase::SHOP) return false;
   return match.IsTutorial() || Page().IsFightButtonActive();
 }
+
+bool IsBoardFull() { return std::ssize(OwnRecord().playerBoardCharacters) >= OwnRecord().BoardLimit(); }
 
 void TellTutorialOfDrop(bool placed) {
   const int phase = TutorialPhase();
@@ -85,7 +86,7 @@ void DragCardComponent::OnEndDrag() {
   const bool drops = isObj && IsBoardDropAllowed();
   EndDrag();
   if (!drops) return;
-  const std::optional<engine::RayHit> hit = CastPointer(true);
+  const std::optional<engine::RayHit> hit = DropTarget([](Cell cell) { return !IsBoardFull() && IsFreeOwnCell(cell); });
   TellTutorialOfDrop(hit && Drop(*hit));
 }
 
@@ -107,11 +108,11 @@ bool DragCardComponent::Drop(const engine::RayHit& hit) const {
 }
 
 bool DragCardComponent::DropOnCell(Cell cell) const {
-  if (std::ssize(OwnRecord().playerBoardCharacters) >= OwnRecord().BoardLimit()) {
+  if (IsBoardFull()) {
     Page().ShowBoardMessage();
     return false;
   }
-  return IsOwnHalf(cell) && MM::GameManager().GetMyField().IsFree(cell) && Page().SetCardToField(Card(), cell);
+  return IsFreeOwnCell(cell) && Page().SetCardToField(Card(), cell);
 }
 
 }  // namespace game

@@ -1,4 +1,7 @@
 // The game page's buttons.
+#include <numeric>
+
+#include "game/config/config.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/combine.h"
 #include "game/match/i_game_manager.h"
@@ -74,9 +77,7 @@ void GamePage::OnClickCheatExpHandler() {
 }
 
 void GamePage::OnClickCheatLevelHandler() {
-  OwnRecord().playerLvl = maxPlayerLevel;
-  AnimateLvlUp();
-  SetAllData({.exp = true, .level = true});
+  AddOwnExp(std::reduce(Config::playerExperienceSteps.begin(), Config::playerExperienceSteps.end()));
 }
 
 }  // namespace game

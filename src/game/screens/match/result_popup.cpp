@@ -12,6 +12,8 @@ namespace {
 
 const RegisterScreen<ResultPopup> registration;
 
+void OnClickButtonShare() { MM::SharingManager().ShareImageWithText(); }
+
 }  // namespace
 
 ResultPopup::ResultPopup() : UIElement("ResultPopup") {}
@@ -20,7 +22,7 @@ ResultPopup::~ResultPopup() = default;
 
 void ResultPopup::Init() {
   OnButton("Background/OkButton", &ResultPopup::OnOkButtonEvent);
-  OnButton("Background/Button_Share", [] { MM::SharingManager().ShareImageWithText(); });
+  OnButton("Background/Button_Share", OnClickButtonShare);
   slots = BindCards(*Part("Background/Panel_Characters/HandHolder"), Slot::Kind::Result);
 }
 

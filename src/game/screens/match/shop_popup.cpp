@@ -16,7 +16,6 @@
 #include "game/match/tutorial.h"
 #include "game/online/i_online_manager.h"
 #include "game/screens/match/card_list.h"
-#include "game/screens/match/game_page.h"
 #include "game/screens/match/spending.h"
 #include "game/screens/menu/tutorial_page.h"
 
@@ -204,7 +203,8 @@ void ShopPopup::CheckForSameCards() {
 
 void ShopPopup::BuyCard(int id) {
   if (!IsOnlineMatch()) MM::GameManager().GetPool().RemoveCharacter(id);
-  if (GetUIClass<GamePage>()->GetCountOfFreeSlots() == 0) ShowBoardMessage();
+  // The record is asked, because the cards of copies that this purchase has used up stay for a moment.
+  if (!OwnRecord().HaveFreeSlots()) ShowBoardMessage();
 }
 
 void ShopPopup::SellCard(const CharacterData& data) {
