@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "arena.h"
 #include "engine/data/document.h"
 #include "engine/render/image_file.h"
 #include "studio.h"
@@ -46,6 +47,8 @@ struct Options {
   std::vector<int> size;
   int columns = 0;
   bool together = false;
+  bool cast = false;
+  bool battle = false;
   bool plain = false;
   Setup setup;
 };
@@ -67,6 +70,10 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--times", setup.times, "A picture at each: seconds, or 40% of the clip")->delimiter(',');
   app.add_option("--show", setup.shown, "Paths of objects to switch on")->delimiter(',');
   app.add_flag("--together", options.together, "All files in one picture, as two armies");
+  app.add_flag("--cast", options.cast, "Each unit uses its skill in a small real fight");
+  app.add_option("--zoom", setup.zoom, "Enlarges a cast")->check(CLI::Range(0.5, 3.0));
+  app.add_flag("--battle", options.battle, "Up to twenty of the units fight a real battle");
+  app.add_option("--seed", setup.seed, "For a cast or a battle")->capture_default_str();
   app.add_flag("--plain", options.plain, "No labels");
   app.add_flag("--live", setup.live, "As the window would show it on this machine");
   app.add_flag("--timed", setup.timed, "Print how long the window would take to draw it");
@@ -74,17 +81,22 @@ void Declare(CLI::App& app, Options& options) {
 
 void MakeSheet(Options options) {
   Setup& setup = options.setup;
-  setup.pixels = setup.view == "game" || setup.view == "own" ? glm::ivec2{1280, 720} : glm::ivec2{320};
+  const bool fillsWindow = options.battle || setup.view == "game" || setup.view == "own";
+  setup.pixels = fillsWindow ? glm::ivec2{1280, 720} : options.cast ? glm::ivec2{520, 360} : glm::ivec2{320};
   if (!options.size.empty()) setup.pixels = glm::max(glm::ivec2{options.size[0], options.size[1]}, 1);
   if (options.columns == 0 && setup.times.size() > 1 && options.names.size() > 1) options.columns = setup.times.size();
 
   const std::vector<std::string> files = Expand(options.names);
   if (files.empty()) throw std::runtime_error("There is nothing to draw");
   std::vector<Shot> shots;
-  if (options.together) {
+  if (options.battle) {
+    shots = ShootBattle(files, setup);
+  } else if (options.together) {
     shots = Shoot(files, setup);
   } else {
-    for (const std::string& file : files) std::ranges::move(Shoot({file}, setup), std::back_inserter(shots));
+    for (const std::string& file : files) {
+      std::ranges::move(options.cast ? ShootCast(file, setup) : Shoot({file}, setup), std::back_inserter(shots));
+    }
   }
   engine::SavePng(Arrange(shots, options.columns, !options.plain && shots.size() > 1), options.output);
 }

@@ -94,8 +94,7 @@ Bitmap TakePicture(const Object& subject, const Setup& setup) {
         subject,
         {.pixels = setup.pixels, .framing = setup.view == "bust" ? Framing::Bust : Framing::Figure, .matched = true});
   }
-  if (setup.timed) PrintTiming();
-  return setup.live ? TakeLivePicture() : TakeScreenshot();
+  return TakeView(setup);
 }
 
 std::string Describe(const std::string& file, const Object& subject) {
@@ -138,6 +137,11 @@ std::vector<Shot> Shoot(const std::vector<std::string>& files, const Setup& setu
     shots.push_back({TakePicture(*subject, setup), i == 0 ? Describe(files.front(), *subject) : setup.times[i]});
   }
   return shots;
+}
+
+Bitmap TakeView(const Setup& setup) {
+  if (setup.timed) PrintTiming();
+  return setup.live ? TakeLivePicture() : TakeScreenshot();
 }
 
 Bitmap DrawLabel(const std::string& text, glm::ivec2 pixels) {

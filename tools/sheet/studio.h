@@ -17,6 +17,8 @@ struct Setup {
   std::string clip;
   std::vector<std::string> times{"0"};
   std::vector<std::string> shown;
+  unsigned seed = 1;
+  float zoom = 1;  ///< Of a cast, against a window of 1280 by 720.
   bool live = false;
   bool timed = false;
 };
@@ -28,6 +30,9 @@ struct Shot {
 
 /// One shot for each time. Several files stand together, in two armies.
 std::vector<Shot> Shoot(const std::vector<std::string>& files, const Setup& setup);
+
+/// What the current world's camera sees.
+engine::Bitmap TakeView(const Setup& setup);
 
 engine::Bitmap DrawLabel(const std::string& text, glm::ivec2 pixels);
 

@@ -17,9 +17,9 @@
 namespace game {
 namespace {
 
-const Vec3 pointAboveModel{0, 0.5f, 0};
 constexpr int keptTexts = 20;
 constexpr float textSeconds = 1;
+const Vec3 textLanes[] = {{0, 0, 0}, {-26, -8, 0}, {26, -8, 0}};
 const Vec3 textRisePerFrame{0, 1, 0};
 constexpr int firstPhaseWithHealthGlow = 12;
 
@@ -58,7 +58,9 @@ class CharacterBar::View {
     const auto text = shown.textDmg->Get<ui::Text>();
     text->SetColor(color);
     text->SetLiteral(value);
-    shown.textDmg->SetLocalPosition(Vec3{0});
+    // Numbers that come together take turns in lanes, or they would print over each other.
+    _lane = _activeDmgText.size() == 1 ? 0 : (_lane + 1) % std::size(textLanes);
+    shown.textDmg->SetLocalPosition(textLanes[_lane]);
     shown.textDmg->SetActive(true);
     shown.timer.Start(textSeconds);
   }
@@ -102,11 +104,12 @@ class CharacterBar::View {
 
   ObjectPool<ObjectRef> _poolDmgText;
   std::vector<DmgText> _activeDmgText;
+  std::size_t _lane = 0;
   int _star = 0;
 };
 
-CharacterBar::CharacterBar(const CharacterData& characterData, ObjectRef character)
-    : _charData(characterData), _character(std::move(character)) {}
+CharacterBar::CharacterBar(const CharacterData& characterData, const ObjectRef& character)
+    : _charData(characterData), _top(character->Get("Scaler/Top")) {}
 
 CharacterBar::~CharacterBar() = default;
 
@@ -121,7 +124,7 @@ void CharacterBar::RepositionBar() {
   if (!_view) return;
   _view->bar->SetActive(isShown);
   if (!isShown) return;
-  const Vec2 point = Camera::Main()->WorldToScreen(_character->Position() + pointAboveModel);
+  const Vec2 point = Camera::Main()->WorldToScreen(_top->Position());
   // From the middle, which stays put when the window changes its shape.
   _view->bar->SetLocalPosition({point - _view->layerRect->Size() / 2.0f, 0});
 }

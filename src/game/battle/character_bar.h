@@ -11,7 +11,7 @@ namespace game {
 
 class CharacterBar {
  public:
-  CharacterBar(const CharacterData& characterData, ObjectRef character);
+  CharacterBar(const CharacterData& characterData, const ObjectRef& character);
   ~CharacterBar();
 
   /// Call it whenever the model or the camera has moved outside a battle.
@@ -41,7 +41,7 @@ class CharacterBar {
   void ShowHPGlow();
 
   const CharacterData& _charData;
-  ObjectRef _character;
+  ObjectRef _top;  ///< Of the figure: the bar stands on it.
   std::unique_ptr<View> _view;
 };
 
