@@ -141,6 +141,11 @@ void BattleController::CheckBattleResult(bool isShowResult) {
   for (const UnitPtr& unit : _allCharactrers) {
     if (unit->IsAlive()) unit->Controller().ShowBattleEnd(_result != RoundResult::DRAW);
   }
+  for (const UnitList* side : {&_player, &_enemy}) {
+    for (const UnitPtr& unit : *side) {
+      if (unit->skill) unit->skill->OnBattleEnded();
+    }
+  }
   tutorial::OnJudged(*this);
   if (isShowResult) _host.ReportResult(*this);
 }

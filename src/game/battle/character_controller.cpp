@@ -58,6 +58,7 @@ void CharacterrController::Reset() {
   _skillTimer.ClearCurrentValue();
   _getAnimationSpeed = false;
   ResetCrowdControl();
+  castHolder->DestroyChildren();
   if (rogueMovementController) rogueMovementController->Reset();
   if (_rogueTrail) _rogueTrail->SetActive(false);
   if (soldierShieldEffect) soldierShieldEffect->SetActive(false);

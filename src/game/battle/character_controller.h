@@ -31,6 +31,7 @@ enum class CharacterState {
 inline constexpr std::string_view pigName = "PigPrefab(Clone)";
 inline constexpr std::string_view chestName = "ChestClass";
 
+constexpr float PercentOf(float value, float percent) { return value * percent / 100; }
 /// What is left of a damage after that much armor or magic resist, as a factor.
 float ResistanceMultiplier(float resistance);
 /// Rolls 1 to 100 against a percentage. A chance of 0 is not rolled.
@@ -120,7 +121,7 @@ class CharacterrController final : public Trackable {
   CharacterData& currentData;
   const ObjectRef charObject;
   const ObjectRef scaler;           ///< Holds the visible body.
-  const ObjectRef castHolder;       ///< For effects that follow the unit.
+  const ObjectRef castHolder;       ///< For effects that follow the unit. Emptied at round end.
   const ObjectRef worldCastHolder;  ///< For effects that stay where they are put. Emptied at round end.
   const Handle<Animator> charAnimator;
   CharacterBar characterBar;

@@ -141,8 +141,6 @@ void CharacterrController::ResetCrowdControl() {
   SetStan(false);
   EnableSilence(false);
   ShowStone(false);
-  RemoveFromCastHolder(chestName);
-  RemoveFromCastHolder(pigName);
 }
 
 }  // namespace game

@@ -25,8 +25,6 @@ constexpr float hitFlashSeconds = 0.14f;
 
 int Roll() { return Random::Range(1, 101); }
 
-float PercentOf(float value, float percent) { return value * percent / 100; }
-
 SoundCode HitSound(Range range) {
   constexpr SoundCode blows[] = {SoundCode::Small_Positve_Impact_01, SoundCode::Small_Positve_Impact_04};
   if (range == Range::MELEE) return Random::Pick(blows);

@@ -86,8 +86,8 @@ void CharacterData::ResetData() {
   if (characterController) {
     characterController->Reset();
     if (skill) {
-      skill->ResetCooldown();
       skill->ResetCachData();
+      skill = MakeSkill(*this);  // Nothing of the battle is left in a new one, and the old one's callbacks lapse.
     }
   }
   if (IsHero()) {

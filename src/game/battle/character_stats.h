@@ -46,6 +46,7 @@ struct CharacterStats {
   int swarmOfSteelShieldAttacksCount = 0;
   float swarmOfSteelShieldAdditionalDamage = 0;
   bool isCorrosiceSpillArmorRedused = false;
+  int corrosiveSpillArmorTaken = 0;
   float entrancingSmileBonusPhysicalDamagePercent = 0;
 };
 

@@ -1,4 +1,4 @@
-// A skill as its unit, the battle and the screens see it. The unit owns it. Skills derive from SkillBase.
+// A skill as its unit, the battle and the screens see it. The unit owns it for one round. See SkillBase.
 #pragma once
 
 #include <memory>
@@ -33,8 +33,8 @@ class ISkill : public Trackable {
   virtual void UpdateCooldown() = 0;
   virtual void SetCooldownToMax() = 0;
   virtual void ResetCooldown() = 0;
-  /// Round end: forgets the battle.
-  virtual void ResetCachData() = 0;
+  /// Round end, just before the unit replaces this object with a fresh one: ends what would outlive it.
+  virtual void ResetCachData() {}
   virtual void ResetTrigger() = 0;
   /// How long the unit stays in its cast.
   virtual float GetAnimationLenght() const = 0;
@@ -50,6 +50,8 @@ class ISkill : public Trackable {
   virtual void OnInterrupted() {}
   /// The unit is about to act again after all that stopped it.
   virtual void OnCrowdControlEnded() {}
+  /// The battle has been judged, and steps the skill no more.
+  virtual void OnBattleEnded() {}
   /// The unit's last block has been used.
   virtual void DisableSkill() {}
   virtual bool MakesInvisible() const { return false; }

@@ -27,9 +27,13 @@ std::map<Skill, Registered>& RegisteredSkills() {
   return skills;
 }
 
-UnitRefs FindTargets(const SkillNeeds& needs, const Gamefield& board, const CharacterData& caster) {
+UnitRefs FindTargets(const SkillNeeds& needs, const Gamefield& board, CharacterData& caster) {
   using enum SkillNeeds::Kind;
-  if (needs.kind == Allies) return board.GetAllAllyesInRange(caster, needs.range);
+  if (needs.kind == Allies) {
+    UnitRefs allies = board.GetAllAllyesInRange(caster, needs.range);
+    allies.emplace_back(caster);
+    return allies;
+  }
   if (needs.kind == MeleeOpponents) return board.GetAllOpponentssInMeeleRange(caster, needs.isAddInvisibles);
   return board.GetAllOpponentsInRange(caster, needs.range, needs.isAddInvisibles);
 }
@@ -109,7 +113,7 @@ BattleController& SkillBase::Battle() const { return *Controller().Battle(); }
 Gamefield& SkillBase::Board() const { return Battle().Board(); }
 
 UnitRef SkillBase::TouchedOpponent(const ObjectRef& touched, const CharacterData& side) const {
-  if (!Caster().characterController || !Controller().Battle()) return {};
+  if (!Caster().characterController || !Controller().IsInRunningBattle()) return {};
   for (const UnitPtr& unit : Battle().GetAllCharacters()) {
     if (!unit->IsCreatedObjectIdentical(touched)) continue;
     if (unit->IsAlive() && unit->isEnemy != side.isEnemy && !unit->IsMagicImmune()) return unit;

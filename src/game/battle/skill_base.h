@@ -30,6 +30,7 @@ constexpr SkillNeeds OpponentsWithin(int range, bool isAddInvisibles = false) {
 constexpr SkillNeeds MeleeOpponents(bool isAddInvisibles = false) {
   return {SkillNeeds::Kind::MeleeOpponents, 1, isAddInvisibles};
 }
+/// The caster counts too, and comes last.
 constexpr SkillNeeds AlliesWithin(int range) { return {SkillNeeds::Kind::Allies, range}; }
 /// Never cast: the skill acts from its hooks or its frame step.
 inline constexpr SkillNeeds passive{SkillNeeds::Kind::Never};
@@ -52,8 +53,6 @@ struct SkillInfo {
 /// A unit under a timed effect.
 struct CharacterChangedData {
   CharacterChangedData(float endTime, UnitRef unit) : character(std::move(unit)) { timer.Start(endTime); }
-
-  void StopTimer() { timer.ClearCurrentValue(); }
 
   GameTimer timer;
   UnitRef character;
@@ -87,7 +86,6 @@ class SkillBase : public ISkill {
   void UpdateCooldown() override { _cooldownCounter += Time::Delta(); }
   void SetCooldownToMax() final;
   void ResetCooldown() final { _cooldownCounter = 0; }
-  void ResetCachData() override { skillTargets.clear(); }
   void ResetTrigger() final;
   float GetAnimationLenght() const final;
 
@@ -104,14 +102,13 @@ class SkillBase : public ISkill {
   BattleController& Battle() const;
   Gamefield& Board() const;
 
-  /// The gate of silence and mana alone.
-  bool CanSpendMana() const;
   /// The living, touchable opponent of `side` whose model that is; none for any other object.
   UnitRef TouchedOpponent(const ObjectRef& touched, const CharacterData& side) const;
 
   UnitRefs skillTargets;  ///< Found by the last readiness test; some may have fallen since.
 
  private:
+  bool CanSpendMana() const;
   float Cooldown() const { return _info->cooldown.seconds[Star()]; }
 
   CharacterData* _characterData = nullptr;

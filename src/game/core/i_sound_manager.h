@@ -12,7 +12,7 @@ class ISoundManager : public IService {
   virtual void PlayMusic(MusicCode musicCode, bool isLoop = false, float delay = 0) = 0;
   /// Never the last random track again.
   virtual void PlayRandomMusic() = 0;
-  /// With a `position` the sound is placed where that object stands now.
+  /// With a `position` the sound is placed where that object stands now. A loop also ends with that object.
   virtual void PlaySound(SoundCode soundCode, bool isLoop = false, const ObjectRef& position = {}, float delay = 0) = 0;
   virtual void PlayWLDSounds(RoundResult result) = 0;
 

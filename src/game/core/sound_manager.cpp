@@ -91,11 +91,15 @@ void SoundManager::PlaySound(SoundCode soundCode, bool isLoop, const ObjectRef& 
     replayed = true;
   }
   if (replayed) return;
-  MM::TimerManager().AddTimer(*this, &SoundManager::StartEffect, delay, {.id = static_cast<int>(soundCode)}, soundCode, isLoop, position ? position->Position() : Vec3{0});
+  const auto holder = isLoop && position ? std::optional(position) : std::nullopt;
+  MM::TimerManager().AddTimer(*this, &SoundManager::StartEffect, delay, {.id = static_cast<int>(soundCode)}, soundCode, isLoop, position ? position->Position() : Vec3{0}, holder);
 }
 
-void SoundManager::StartEffect(SoundCode code, bool loop, Vec3 position) {
-  _effects.push_back({code, CreateSource(_allSounds.at(code), loop, position, GetVolume(/*isMusic=*/false))});
+void SoundManager::StartEffect(SoundCode code, bool loop, Vec3 position, std::optional<ObjectRef> holder) {
+  if (holder && !*holder) return;
+  const Source source = CreateSource(_allSounds.at(code), loop, position, GetVolume(/*isMusic=*/false));
+  if (holder) source->Owner().SetParentInPlace(*holder);
+  _effects.push_back({code, source});
 }
 
 void SoundManager::PlayWLDSounds(RoundResult result) {

@@ -48,7 +48,7 @@ class SoundManager final : public ISoundManager {
   };
 
   Source CreateSource(const ClipPtr& clip, bool loop, Vec3 position, float volume);
-  void StartEffect(SoundCode code, bool loop, Vec3 position);
+  void StartEffect(SoundCode code, bool loop, Vec3 position, std::optional<ObjectRef> holder);
   /// The living sources of one effect, or of all.
   std::vector<Source> EffectSources(std::optional<SoundCode> code = {}) const;
   void StopEffects(std::optional<SoundCode> code, bool isDestroy);

@@ -34,7 +34,10 @@ void EffectAutoOff::Load(const Node& node) {
 }
 
 void EffectAutoOff::Update() {
-  if (transformCaster && Owner().Name() == pigName) Owner().LookAt(transformCaster->Position());
+  if (transformCaster && Owner().Name() == pigName) {
+    const Vec3 caster = transformCaster->Position();
+    Owner().LookAt({caster.x, Owner().Position().y, caster.z});  // Level, though the caster may be sinking.
+  }
   if (!_timer.CheckTimeEvent(Time::Delta())) return;
   _timer.ClearCurrentValue();
   Owner().SetActive(false);

@@ -1,0 +1,68 @@
+// Random heroes fight two rounds each. VARNHOLM_RANDOM_BATTLES sets how many pairs of teams there are.
+#include <cstdlib>
+
+#include "support/fight_test.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using RandomBattles = FightTest;
+
+int BattleCount() {
+  constexpr int usual = 200;
+  const char* count = std::getenv("VARNHOLM_RANDOM_BATTLES");
+  return count ? std::stoi(count) : usual;
+}
+
+bool IsSound(const CharacterData& unit) {
+  const Vec3 place = unit.Controller().Position() + unit.Controller().charObject->Forward();
+  const float sum = unit.CurrentHealth() + unit.CurrentMana() + unit.damage + unit.attackDelay + unit.speed +
+                    unit.magicResist + unit.Controller().GetDps() + unit.Controller().GetHeal();
+  return std::isfinite(sum + place.x + place.y + place.z) && unit.attackDelay > 0;
+}
+
+testing::AssertionResult IsSound(Fight& fight) {
+  for (const UnitPtr& unit : fight.Battle().GetAllCharacters()) {
+    if (!IsSound(*unit)) return testing::AssertionFailure() << unit->characterName << " has a wild number";
+    // A cell names one unit, so no two can pass this on the same cell.
+    if (unit->IsAlive() && fight.Board().GetCellCharacter(unit->coordPos).Pointer() != unit.get()) {
+      return testing::AssertionFailure() << unit->characterName << " has lost its cell";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+/// What a round must leave as it found it.
+auto Snapshot(const Fight& fight) {
+  std::vector<std::tuple<float, int, float, float, float, float, int, bool>> units;
+  for (const UnitList* side : {&fight.own, &fight.enemies}) {
+    for (const UnitPtr& unit : *side) {
+      units.emplace_back(unit->CurrentHealth(), unit->armor, unit->damage, unit->attackDelay, unit->speed,
+                         unit->unholyShieldStrenght, unit->Controller().castHolder->ChildCount(),
+                         unit->IsInvisible() || unit->IsMagicImmune());
+    }
+  }
+  return units;
+}
+
+TEST_F(RandomBattles, StaySoundAndLeaveNothingBehind) {
+  for (int seed = 0; seed < BattleCount() && !HasFailure(); ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    world.Generator() = engine::RandomGenerator(seed);
+    fight.AddRandomHeroes(1 + seed % 10);
+    const auto fresh = Snapshot(fight);
+    for (int round = 0; round < 2; ++round) {
+      for (fight.Start(); !fight.IsOver(); RunFrames(1)) ASSERT_TRUE(IsSound(fight));
+      RunFrames(seed % 3 * 20);  // Shots and clips go on after the judgement.
+      fight.EndRound();
+      RunFrames(2);
+      EXPECT_EQ(Snapshot(fight), fresh);
+      EXPECT_EQ(world.Root().Get("GlobalCastHolder")->ChildCount(), 0);
+    }
+    fight.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace game
