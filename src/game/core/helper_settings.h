@@ -13,6 +13,9 @@ struct HelperSettings {
   // 16 bytes each.
   std::string salt;
   std::string iv;
+  // Named in the text that goes with a shared screenshot.
+  std::string iosStoreLink;
+  std::string androidStoreLink;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Sharing a screenshot.
+// Sharing a screenshot. Lives for the whole run.
 #pragma once
 
 #include "game/core/i_service.h"
@@ -7,8 +7,8 @@ namespace game {
 
 class ISharingManager : public IService {
  public:
-  /// STAND-IN: shares a screenshot with the fixed text.
-  virtual void ShareImageWithText() {}
+  /// Writes this frame to a file in the player's folder, puts an invitation on the clipboard, and says so.
+  virtual void ShareImageWithText() = 0;
 };
 
 }  // namespace game

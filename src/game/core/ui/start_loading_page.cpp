@@ -62,6 +62,8 @@ class StartLoadingPage final : public UIElement {
   }
 
   void OnLoginFailed() {
+    // An id that the server does not know has been set aside: this is a first run now.
+    if (MM::DataManager().GetString(StorageDataField::CUSTOM_ID).empty()) return LogIn();
     MM::DebugManager().LogError(noConnection);
     tipTimer.SetOnOffTimer(false);
     ShowTip(noConnection);
