@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "game/core/host.h"
 #include "net/client.h"
+#include "net/faulty_link.h"
 #include "server/embedded.h"
 
 namespace app {
@@ -20,7 +21,8 @@ std::string PreferencesFileName(std::string_view url) {
   while (url.ends_with('/')) url.remove_suffix(1);
   if (url.empty()) return "preferences.json";
   std::string server(url);
-  std::ranges::replace_if(server, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+  std::ranges::replace_if(
+      server, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
   return "preferences-" + server + ".json";
 }
 
@@ -32,7 +34,8 @@ Application::Application(const Options& options, Pace pace)
   engine::Preferences::Current().Open(_home.Path() / PreferencesFileName(options.server.url));
   engine::Input::Current().SetScreenPixels(options.size);
   Connect(options, pace);
-  game::Host::Current() = {.version = std::string(Version()), .home = _home.Path(), .debug = options.debug, .client = _client.get()};
+  game::Host::Current() = {
+      .version = std::string(Version()), .home = _home.Path(), .debug = options.debug, .client = _client.get()};
 }
 
 Application::~Application() = default;
@@ -45,13 +48,25 @@ void Application::Connect(const Options& options, Pace pace) {
   } else {
     _clock = std::make_unique<net::RealClock>(options.speed);
   }
-  auto link = options.server.url.empty() ? server::OpenEmbeddedLink(_home.Path(), engine::DataFolder() / "cosmetics.xml", *_clock) : net::OpenNetworkLink(options.server);
+  auto link = options.server.url.empty()
+                  ? server::OpenEmbeddedLink(_home.Path(), engine::DataFolder() / "cosmetics.xml", *_clock)
+                  : net::OpenNetworkLink(options.server);
+  if (pace == Pace::Stepped) {
+    auto faulty = std::make_unique<net::FaultyLink>(std::move(link), *_clock);
+    _faultyLink = faulty.get();
+    link = std::move(faulty);
+  }
   _client = std::make_unique<net::Client>(std::move(link), *_clock);
 
   _world.onInput.Subscribe(_world, [this] {
     if (_steppedClock) _steppedClock->Advance(Seconds(engine::Time::frame));
     _world.Guard([this] { _client->Poll(); });
   });
+}
+
+net::FaultyLink& Application::Link() const {
+  if (!_faultyLink) throw std::runtime_error("only the built-in server's link can be broken");
+  return *_faultyLink;
 }
 
 void Application::SkipServerTime(double seconds) {

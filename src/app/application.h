@@ -11,6 +11,7 @@
 namespace net {
 class Client;
 class Clock;
+class FaultyLink;
 class ManualClock;
 }  // namespace net
 
@@ -31,6 +32,8 @@ class Application {
 
   /// Moves the built-in server's clock on without running a frame. Only at the stepped pace.
   void SkipServerTime(double seconds);
+  /// The link to the built-in server, to make it slow or broken. Only at the stepped pace.
+  net::FaultyLink& Link() const;
   /// Lets the game save. Without it, the end is as sudden as a crash.
   void Quit() { _world.onQuit(); }
 
@@ -41,6 +44,7 @@ class Application {
   engine::HomeFolder _home;
   std::unique_ptr<net::Clock> _clock;
   net::ManualClock* _steppedClock = nullptr;
+  net::FaultyLink* _faultyLink = nullptr;
   std::unique_ptr<net::Client> _client;
   engine::World _world;
 };

@@ -71,6 +71,10 @@ void Driver::OpenScene(const std::string& scene) {
   }
 }
 
+net::FaultyLink& Driver::Link() const { return _game->Link(); }
+
+void Driver::Enable(std::string_view path) { ObjectAt(path)->Get<ui::Selectable>()->SetInteractable(true); }
+
 void Driver::Quit() {
   if (const auto game = std::move(_game)) game->Quit();
 }

@@ -13,6 +13,10 @@
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
 
+namespace net {
+class FaultyLink;
+}
+
 namespace app {
 
 class Application;
@@ -46,6 +50,9 @@ class Driver {
   bool FollowsRealTime() const { return _frameTime.count() > 0; }
   void CatchUp();
 
+  /// The link to the built-in server, to make it slow or broken.
+  net::FaultyLink& Link() const;
+
   // The pointer and the keys. A target is a path, or a point of the canvas such as "@960,540".
 
   void Click(std::string_view target);
@@ -58,6 +65,9 @@ class Driver {
   /// Replaces the focused field's text, then presses Enter.
   void Type(std::string_view text);
   void PressKey(engine::Key key);
+
+  /// Makes a disabled control usable, to reach what lies behind it.
+  static void Enable(std::string_view path);
 
   // Looking.
 

@@ -44,7 +44,10 @@ class Arguments {
 };
 
 Key KeyNamed(const std::string& name) {
-  constexpr std::pair<std::string_view, Key> keys[] = {{"enter", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"tab", Key::Tab}, {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}};
+  constexpr std::pair<std::string_view, Key> keys[] = {
+      {"enter", Key::Enter},   {"escape", Key::Escape}, {"backspace", Key::Backspace},
+      {"delete", Key::Delete}, {"tab", Key::Tab},       {"left", Key::Left},
+      {"right", Key::Right},   {"home", Key::Home},     {"end", Key::End}};
   for (const auto& [keyName, key] : keys) {
     if (keyName == name) return key;
   }
@@ -91,7 +94,10 @@ using Words = const Arguments&;
 
 constexpr Command commands[] = {
     {"step SECONDS", [](Driver& driver, Words words) { driver.Step(words.Seconds(0)); }},
-    {"until PATH [SECONDS]", [](Driver& driver, Words words) { driver.Until(words[0], words.Count() > 1 ? words.Seconds(1) : Driver::usualPatience); }},
+    {"until PATH [SECONDS]",
+     [](Driver& driver, Words words) {
+       driver.Until(words[0], words.Count() > 1 ? words.Seconds(1) : Driver::usualPatience);
+     }},
     {"skip SECONDS", [](Driver& driver, Words words) { driver.Skip(words.Seconds(0)); }},
     {"click PATH", [](Driver& driver, Words words) { driver.Click(words[0]); }},
     {"drag PATH PATH", [](Driver& driver, Words words) { driver.Drag(words[0], words[1]); }},
@@ -101,6 +107,7 @@ constexpr Command commands[] = {
     {"wheel PATH NOTCHES", [](Driver& driver, Words words) { driver.Wheel(words[0], words.Number(1)); }},
     {"type TEXT", [](Driver& driver, Words words) { driver.Type(words.All()); }},
     {"key NAME", [](Driver& driver, Words words) { driver.PressKey(KeyNamed(words[0])); }},
+    {"enable PATH", [](Driver&, Words words) { Driver::Enable(words[0]); }},
     {"size WxH", [](Driver& driver, Words words) { driver.Resize(ParseSize(words[0])); }},
     {"shot FILE", [](Driver&, Words words) { Driver::Shot(words[0]); }},
     {.usage = "text PATH", .answer = [](Words words) { return Json(Driver::Text(words[0])); }},
