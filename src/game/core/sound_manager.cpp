@@ -22,7 +22,8 @@ constexpr float fadePerSecond = 5;
 constexpr float fadePeriod = 0.01f;
 constexpr float placedMinDistance = 4;
 constexpr float placedMaxDistance = 4.1f;
-constexpr MusicCode randomTracks[] = {MusicCode::Awakening, MusicCode::HalloEffect, MusicCode::True_Faith, MusicCode::Last_Stand};
+constexpr MusicCode randomTracks[] = {MusicCode::Awakening, MusicCode::HalloEffect, MusicCode::True_Faith,
+                                      MusicCode::Last_Stand};
 
 template <class Code>
 std::map<Code, ClipPtr> ByCode(const std::vector<ClipPtr>& clips) {
@@ -92,7 +93,8 @@ void SoundManager::PlaySound(SoundCode soundCode, bool isLoop, const ObjectRef& 
   }
   if (replayed) return;
   const auto holder = isLoop && position ? std::optional(position) : std::nullopt;
-  MM::TimerManager().AddTimer(*this, &SoundManager::StartEffect, delay, {.id = static_cast<int>(soundCode)}, soundCode, isLoop, position ? position->Position() : Vec3{0}, holder);
+  MM::TimerManager().AddTimer(*this, &SoundManager::StartEffect, delay, {.id = static_cast<int>(soundCode)}, soundCode,
+                              isLoop, position ? position->Position() : Vec3{0}, holder);
 }
 
 void SoundManager::StartEffect(SoundCode code, bool loop, Vec3 position, std::optional<ObjectRef> holder) {
@@ -119,7 +121,8 @@ std::vector<SoundManager::Source> SoundManager::EffectSources(std::optional<Soun
 
 void SoundManager::StopEffects(std::optional<SoundCode> code, bool isDestroy) {
   // Those that have not begun yet too, or a loop stopped in the frame of its start would never end.
-  MM::TimerManager().StopTimer(*this, &SoundManager::StartEffect, code ? std::optional(static_cast<int>(*code)) : std::nullopt);
+  MM::TimerManager().StopTimer(*this, &SoundManager::StartEffect,
+                               code ? std::optional(static_cast<int>(*code)) : std::nullopt);
   for (const Source& source : EffectSources(code)) {
     source->Stop();
     if (isDestroy) source->Owner().Destroy();
@@ -163,7 +166,8 @@ void SoundManager::PlayMusic(MusicCode musicCode, bool isLoop, float delay) {
 
 void SoundManager::PlayRandomMusic() {
   const MusicCode previous = _lastPlayedMusic;
-  while (_lastPlayedMusic == previous) _lastPlayedMusic = randomTracks[_trackDraws.Range(0, int{std::size(randomTracks)})];
+  while (_lastPlayedMusic == previous)
+    _lastPlayedMusic = randomTracks[_trackDraws.Range(0, int{std::size(randomTracks)})];
   PlayMusic(_lastPlayedMusic, /*isLoop=*/false, /*delay=*/0);
 }
 

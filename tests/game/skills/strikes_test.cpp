@@ -145,8 +145,10 @@ TEST_F(Strikes, PassOverTargetsThatFallDuringTheCast) {
 }
 
 TEST_F(Strikes, ThatBounceAlternateUntilTheirHitsAreSpent) {
-  const std::tuple<Skill, int, float> rows[] = {{UNSTABLE_MAGIC, 0, 50},    {UNSTABLE_MAGIC, 1, 2 * 75},
-                                                {UNSTABLE_MAGIC, 2, 3 * 100}, {DEBILITATING_ORB, 0, 3 * 200},
+  const std::tuple<Skill, int, float> rows[] = {{UNSTABLE_MAGIC, 0, 50},
+                                                {UNSTABLE_MAGIC, 1, 2 * 75},
+                                                {UNSTABLE_MAGIC, 2, 3 * 100},
+                                                {DEBILITATING_ORB, 0, 3 * 200},
                                                 {DEBILITATING_ORB, 2, 6 * 400}};
   for (const auto& [skill, star, each] : rows) {
     CharacterData& caster = Stage(skill, star);

@@ -7,7 +7,10 @@ namespace {
 
 class FanOfShadows final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Fan Of Shadows", .description = "Damages all surrounding enemies.", .cooldown = 6, .needs = OpponentsWithin(2, withInvisibles)};
+  static constexpr SkillInfo info{.name = "Fan Of Shadows",
+                                  .description = "Damages all surrounding enemies.",
+                                  .cooldown = 6,
+                                  .needs = OpponentsWithin(2, withInvisibles)};
 
  private:
   static constexpr PerStar<float> skillDmg{200, 300, 400};
@@ -21,7 +24,10 @@ class FanOfShadows final : public BattleSkill {
 
 class ReleaseAcid final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Release Acid", .description = "Damages all surrounding enemies.", .cooldown = {6, 5, 4}, .needs = OpponentsWithin(1, withInvisibles)};
+  static constexpr SkillInfo info{.name = "Release Acid",
+                                  .description = "Damages all surrounding enemies.",
+                                  .cooldown = {6, 5, 4},
+                                  .needs = OpponentsWithin(1, withInvisibles)};
 
  private:
   static constexpr PerStar<float> damage{150, 200, 250};
@@ -35,7 +41,11 @@ class ReleaseAcid final : public BattleSkill {
 
 class SoulRelease final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Soul Release", .description = "Release souls of the dead, healing nearby allies and damaging enemies.", .cooldown = 5, .needs = AlliesWithin(2)};
+  static constexpr SkillInfo info{
+      .name = "Soul Release",
+      .description = "Release souls of the dead, healing nearby allies and damaging enemies.",
+      .cooldown = 5,
+      .needs = AlliesWithin(2)};
 
  private:
   static constexpr PerStar<float> healDamage{100, 150, 200};
@@ -65,7 +75,10 @@ class SoulRelease final : public BattleSkill {
 
 class GaeasRage final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Gaea's Rage", .description = "Call a giant earthquake that stuns and damages enemies in a large radius.", .cooldown = 30};
+  static constexpr SkillInfo info{
+      .name = "Gaea's Rage",
+      .description = "Call a giant earthquake that stuns and damages enemies in a large radius.",
+      .cooldown = 30};
 
  private:
   static constexpr PerStar<float> damage{150, 250, 350};

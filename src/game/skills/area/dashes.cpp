@@ -67,7 +67,10 @@ class DashSkill : public BattleSkill {
 
 class SlashAndDash final : public DashSkill {
  public:
-  static constexpr SkillInfo info{.name = "Slash And Dash", .description = "Dash through enemies and damages them.", .cooldown = {10, 8, 6}, .needs = OpponentsWithin(5)};
+  static constexpr SkillInfo info{.name = "Slash And Dash",
+                                  .description = "Dash through enemies and damages them.",
+                                  .cooldown = {10, 8, 6},
+                                  .needs = OpponentsWithin(5)};
 
  private:
   static constexpr PerStar<float> skillDmg{150, 250, 350};
@@ -86,7 +89,10 @@ class SlashAndDash final : public DashSkill {
 
 class StunningLeap final : public DashSkill {
  public:
-  static constexpr SkillInfo info{.name = "Stunning Leap", .description = "Dash through enemies, stunning and damaging them.", .cooldown = {12, 10, 8}, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Stunning Leap",
+                                  .description = "Dash through enemies, stunning and damaging them.",
+                                  .cooldown = {12, 10, 8},
+                                  .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> skillDmg{150, 250, 350};

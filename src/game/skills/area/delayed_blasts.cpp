@@ -9,7 +9,10 @@ namespace {
 
 class ExplodingSac final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Exploding Sac", .description = "Place an explosive sac down that deals massive damage in a large area after 3 seconds.", .cooldown = 10};
+  static constexpr SkillInfo info{
+      .name = "Exploding Sac",
+      .description = "Place an explosive sac down that deals massive damage in a large area after 3 seconds.",
+      .cooldown = 10};
 
  private:
   static constexpr PerStar<float> damage{700, 1100, 1500};
@@ -41,7 +44,11 @@ class ExplodingSac final : public LastingSkill {
 
 class TwinPulse final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Twin Pulse", .description = "Unleash two delayed, but powerful blasts in a target area, heavily damaging enemies.", .cooldown = 10, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "Twin Pulse",
+      .description = "Unleash two delayed, but powerful blasts in a target area, heavily damaging enemies.",
+      .cooldown = 10,
+      .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> damagePerStrike{200, 300, 400};
@@ -67,7 +74,11 @@ class TwinPulse final : public LastingSkill {
 
 class ForceOfTheUnknown final : public ChargedSkill {
  public:
-  static constexpr SkillInfo info{.name = "Force of the Unknown", .description = "Channel a spell that releases a huge wave of energy, heavily damaging enemies.", .cooldown = {12, 10, 8}, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "Force of the Unknown",
+      .description = "Channel a spell that releases a huge wave of energy, heavily damaging enemies.",
+      .cooldown = {12, 10, 8},
+      .needs = OpponentsWithin(wholeBoard)};
 
   ForceOfTheUnknown() : ChargedSkill(chargeSeconds) {}
 
@@ -89,7 +100,8 @@ class ForceOfTheUnknown final : public ChargedSkill {
 
   void CastOn(CharacterData& target) override {
     skillCells = BeamCells(Caster().coordPos, target.coordPos);
-    TurnTowards(ShowEffectAt(MuzzlePosition(), {.part = "ForceOfTheUnknown"}), Board().GetCellPosition(target.coordPos));
+    TurnTowards(ShowEffectAt(MuzzlePosition(), {.part = "ForceOfTheUnknown"}),
+                Board().GetCellPosition(target.coordPos));
     PlaySound(SoundCode::Negative_Large_Cast_01);
     TickFor(duration, LastTick::Dealt);
   }

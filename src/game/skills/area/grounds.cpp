@@ -31,7 +31,11 @@ class GroundSkill : public LastingSkill {
 
 class StranglingMist final : public GroundSkill {
  public:
-  static constexpr SkillInfo info{.name = "Strangling Mist", .description = "Conjure a cover of mist, silencing and dealing damage over time to enemies inside the mist.", .cooldown = {15, 12, 9}, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "Strangling Mist",
+      .description = "Conjure a cover of mist, silencing and dealing damage over time to enemies inside the mist.",
+      .cooldown = {15, 12, 9},
+      .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> duration{3, 4, 5};
@@ -52,7 +56,10 @@ class StranglingMist final : public GroundSkill {
 
 class PoisonedGround final : public GroundSkill {
  public:
-  static constexpr SkillInfo info{.name = "Poisoned Ground", .description = "Poison the ground, dealing percentage based damage.", .cooldown = 20, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Poisoned Ground",
+                                  .description = "Poison the ground, dealing percentage based damage.",
+                                  .cooldown = 20,
+                                  .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> damagePerSecondPercents{5, 7, 9};
@@ -72,7 +79,12 @@ class PoisonedGround final : public GroundSkill {
 /// A unit loses armor to one spill at a time, and any spill that does not cover it gives that back.
 class CorrosiveSpill final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "CorrosiveSpill", .description = "Cover an area with armor-eating haze, dealing damage over time and lowering armor to affected enemies.", .cooldown = 10, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "CorrosiveSpill",
+      .description =
+          "Cover an area with armor-eating haze, dealing damage over time and lowering armor to affected enemies.",
+      .cooldown = 10,
+      .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<int> armorReduce{2, 4, 6};

@@ -8,7 +8,13 @@ namespace {
 
 class DefensiveStance final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Defensive Stance", .description = "Periodically hits and stuns and damages nearby enemy. Targets chosen randomly if multiple targets " "are in range.", .cooldown = {12, 10, 8}, .needs = OpponentsWithin(1)};
+  static constexpr SkillInfo info{
+      .name = "Defensive Stance",
+      .description =
+          "Periodically hits and stuns and damages nearby enemy. Targets chosen randomly if multiple targets "
+          "are in range.",
+      .cooldown = {12, 10, 8},
+      .needs = OpponentsWithin(1)};
 
  private:
   static constexpr PerStar<float> skillDmg{50, 75, 100};
@@ -40,7 +46,10 @@ class DefensiveStance final : public LastingSkill {
 
 class SwirlingBlade final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Swirling Blade", .description = "Magic immune and damages all surrounding enemies for duration.", .cooldown = 12, .needs = OpponentsWithin(1)};
+  static constexpr SkillInfo info{.name = "Swirling Blade",
+                                  .description = "Magic immune and damages all surrounding enemies for duration.",
+                                  .cooldown = 12,
+                                  .needs = OpponentsWithin(1)};
 
  private:
   static constexpr PerStar<float> damage{50, 100, 150};
@@ -64,7 +73,13 @@ class SwirlingBlade final : public LastingSkill {
 
 class EntrancingSmile final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Entrancing Smile", .description = "Flash a beautiful smile, causing any enemy units facing the Alluring Huntress to have their " "attack speed slowed. If 2 seconds of total time is spent looking at the Alluring Huntress while " "Entracing Smile is active, that unit is stunned and takes bonus physical damage.", .cooldown = 20};
+  static constexpr SkillInfo info{
+      .name = "Entrancing Smile",
+      .description =
+          "Flash a beautiful smile, causing any enemy units facing the Alluring Huntress to have their "
+          "attack speed slowed. If 2 seconds of total time is spent looking at the Alluring Huntress while "
+          "Entracing Smile is active, that unit is stunned and takes bonus physical damage.",
+      .cooldown = 20};
 
  private:
   static constexpr PerStar<float> duration{4, 5, 6};

@@ -6,7 +6,11 @@ namespace {
 
 class BloodEruption final : public ResumedSkill {
  public:
-  static constexpr SkillInfo info{.name = "Blood Eruption", .description = "Channel a spell that causes blood to erupt from the Blood Acolyte, damaging surrounding enemies.", .cooldown = 20, .needs = OpponentsWithin(wholeBoard, withInvisibles)};
+  static constexpr SkillInfo info{
+      .name = "Blood Eruption",
+      .description = "Channel a spell that causes blood to erupt from the Blood Acolyte, damaging surrounding enemies.",
+      .cooldown = 20,
+      .needs = OpponentsWithin(wholeBoard, withInvisibles)};
 
  private:
   static constexpr PerStar<float> skillDmg{100, 150, 200};
@@ -21,7 +25,11 @@ class BloodEruption final : public ResumedSkill {
 
 class NovaOfStones final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Nova of Stones", .description = "Release a ring of stone that damages enemies on the way out and on the way in.", .cooldown = 10, .needs = OpponentsWithin(2, withInvisibles)};
+  static constexpr SkillInfo info{
+      .name = "Nova of Stones",
+      .description = "Release a ring of stone that damages enemies on the way out and on the way in.",
+      .cooldown = 10,
+      .needs = OpponentsWithin(2, withInvisibles)};
 
  private:
   static constexpr PerStar<float> skillDmg{75, 175, 275};
@@ -36,7 +44,11 @@ class NovaOfStones final : public BattleSkill {
 
 class Meteor final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Meteor", .description = "Call down a meteor after a few seconds, damaging and stunning enemies struck.", .cooldown = {15, 12, 9}, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "Meteor",
+      .description = "Call down a meteor after a few seconds, damaging and stunning enemies struck.",
+      .cooldown = {15, 12, 9},
+      .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> damage{150, 250, 350};

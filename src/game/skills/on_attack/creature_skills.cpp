@@ -7,7 +7,8 @@ namespace {
 
 class EmptySpaceCreepSkill final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Fatiguing Poison", .description = "Slow attack speed of target by 30.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Fatiguing Poison", .description = "Slow attack speed of target by 30.", .needs = passive};
 
  private:
   static constexpr float delayFactor = 1.3f;
@@ -37,7 +38,8 @@ class EmptySpaceCreepSkill final : public BattleSkill {
 
 class SummonWurmCreepSkill final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Crushing Blow", .description = "25% chance per attack to stun target.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Crushing Blow", .description = "25% chance per attack to stun target.", .needs = passive};
 
  private:
   static constexpr float stunChance = 25;
@@ -53,7 +55,12 @@ class SummonWurmCreepSkill final : public BattleSkill {
 /// Sets its target burning. From two stars on it splashes the target's neighbours, and with three it slows them.
 class RavenEmissaryCreepSkill final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Raven Lord's Blessing", .description = "Unleash the blessing of the Raven Lord, gaining a ranged attack, increased attack damage, and " "additional attack modifiers.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Raven Lord's Blessing",
+      .description =
+          "Unleash the blessing of the Raven Lord, gaining a ranged attack, increased attack damage, and "
+          "additional attack modifiers.",
+      .needs = passive};
 
  private:
   static constexpr float burnDamage = 30;

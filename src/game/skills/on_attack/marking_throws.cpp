@@ -30,7 +30,13 @@ class MarkingSkill : public BattleSkill {
 
 class ThrowAxes final : public MarkingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Throw Axes", .description = "Throw out two axes in an ellipse that damage enemies and temporarily increases the Axe Thrower's " "attack damage.", .cooldown = 7, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "Throw Axes",
+      .description =
+          "Throw out two axes in an ellipse that damage enemies and temporarily increases the Axe Thrower's "
+          "attack damage.",
+      .cooldown = 7,
+      .needs = OpponentsWithin(wholeBoard)};
 
   ThrowAxes() : MarkingSkill(duration, additionalDmg) {}
 
@@ -60,7 +66,10 @@ class ThrowAxes final : public MarkingSkill {
 /// It slows nobody, whatever the description says.
 class StrangeOoze final : public MarkingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Strange Ooze", .description = "Slows down enemies and make them take increased damage from the Ooze Thrower.", .cooldown = 3};
+  static constexpr SkillInfo info{
+      .name = "Strange Ooze",
+      .description = "Slows down enemies and make them take increased damage from the Ooze Thrower.",
+      .cooldown = 3};
 
   StrangeOoze() : MarkingSkill(duration, additionalDamage) {}
 

@@ -7,7 +7,8 @@ namespace {
 
 class GuidedArrow final : public BouncingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Guided Arrow", .description = "Attacks bounce between enemies.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Guided Arrow", .description = "Attacks bounce between enemies.", .needs = passive};
 
  private:
   static constexpr PerStar<int> repeatsCount{3, 5, 7};
@@ -44,7 +45,8 @@ class TrainedSkill : public BattleSkill {
 
 class Sharpshooter final : public TrainedSkill {
  public:
-  static constexpr SkillInfo info{.name = "Sharpshooter", .description = "Attack faster and deal more damage.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Sharpshooter", .description = "Attack faster and deal more damage.", .needs = passive};
 
  private:
   static constexpr PerStar<float> delayFactor{0.8f, 0.7f, 0.6f};
@@ -76,7 +78,8 @@ class Eviscerate final : public TrainedSkill {
 
 class PressurePoints final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Pressure Points", .description = "Burns enemy's mana away each attack.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Pressure Points", .description = "Burns enemy's mana away each attack.", .needs = passive};
 
  private:
   static constexpr PerStar<float> removeManaPoints{30, 60, 90};
@@ -95,7 +98,12 @@ class PressurePoints final : public BattleSkill {
 
 class WarmingUp final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Warming Up", .description = "Become aware of an opponent's weaknesses with each strike, gaining stacks of attack speed when " "attacking the same target. Lose all stacks when switching targets.", .needs = passive};
+  static constexpr SkillInfo info{
+      .name = "Warming Up",
+      .description =
+          "Become aware of an opponent's weaknesses with each strike, gaining stacks of attack speed when "
+          "attacking the same target. Lose all stacks when switching targets.",
+      .needs = passive};
 
  private:
   static constexpr PerStar<int> maxStacks{6, 9, 12};

@@ -11,7 +11,8 @@ namespace {
 
 class HatefulGaze final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Hateful Gaze", .description = "Stun and damage one enemy.", .cooldown = 5, .needs = OpponentsWithin(3)};
+  static constexpr SkillInfo info{
+      .name = "Hateful Gaze", .description = "Stun and damage one enemy.", .cooldown = 5, .needs = OpponentsWithin(3)};
 
  private:
   static constexpr PerStar<float> damage{120, 150, 180};
@@ -27,7 +28,10 @@ class HatefulGaze final : public BattleSkill {
 
 class ConcentratedPower final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Concentrated Power", .description = "Deal massive damage to one target enemy.", .cooldown = {10, 8, 6}, .needs = OpponentsWithin(3)};
+  static constexpr SkillInfo info{.name = "Concentrated Power",
+                                  .description = "Deal massive damage to one target enemy.",
+                                  .cooldown = {10, 8, 6},
+                                  .needs = OpponentsWithin(3)};
 
  private:
   static constexpr PerStar<float> damage{500, 750, 1000};
@@ -41,7 +45,10 @@ class ConcentratedPower final : public BattleSkill {
 
 class Uppercut final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Uppercut", .description = "Punches target enemy into the air.", .cooldown = 5, .needs = OpponentsWithin(1)};
+  static constexpr SkillInfo info{.name = "Uppercut",
+                                  .description = "Punches target enemy into the air.",
+                                  .cooldown = 5,
+                                  .needs = OpponentsWithin(1)};
 
  private:
   static constexpr PerStar<float> percentsDamage{300, 350, 400};
@@ -57,7 +64,10 @@ class Uppercut final : public BattleSkill {
 
 class Hurl final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Hurl", .description = "Throw target enemy to farthest corner on chess board.", .cooldown = {10, 8, 6}, .needs = MeleeOpponents()};
+  static constexpr SkillInfo info{.name = "Hurl",
+                                  .description = "Throw target enemy to farthest corner on chess board.",
+                                  .cooldown = {10, 8, 6},
+                                  .needs = MeleeOpponents()};
 
  private:
   static constexpr PerStar<float> skillDmg{100, 200, 300};
@@ -71,7 +81,8 @@ class Hurl final : public BattleSkill {
     Cells corners{{0, 0}, {0, last}, {last, last}, {last, 0}};
     DropTaken(corners, Board());
     if (corners.empty()) return;
-    const Cell corner = std::ranges::max(corners, {}, [&](Cell cell) { return SquaredDistance(cell, target.coordPos); });
+    const Cell corner =
+        std::ranges::max(corners, {}, [&](Cell cell) { return SquaredDistance(cell, target.coordPos); });
 
     Board().MoveUnit(target, corner);
     target.Controller().PlaceAt(Board().GetCellPosition(corner));
@@ -85,7 +96,10 @@ class Hurl final : public BattleSkill {
 
 class Oink final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Oink", .description = "Turn an enemy into a pig for a few seconds.", .cooldown = 10, .needs = OpponentsWithin(3)};
+  static constexpr SkillInfo info{.name = "Oink",
+                                  .description = "Turn an enemy into a pig for a few seconds.",
+                                  .cooldown = 10,
+                                  .needs = OpponentsWithin(3)};
 
  private:
   static constexpr PerStar<float> duration{4, 6, 8};

@@ -7,7 +7,11 @@ namespace {
 
 class UnstableMagic final : public BouncingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Unstable Magic", .description = "Throws out an orb that bounces between enemy units, stunning and damaging them on hit.", .cooldown = 10, .needs = OpponentsWithin(3)};
+  static constexpr SkillInfo info{
+      .name = "Unstable Magic",
+      .description = "Throws out an orb that bounces between enemy units, stunning and damaging them on hit.",
+      .cooldown = 10,
+      .needs = OpponentsWithin(3)};
 
  private:
   static constexpr PerStar<int> bounces{2, 4, 6};
@@ -27,7 +31,11 @@ class UnstableMagic final : public BouncingSkill {
 
 class DebilitatingOrb final : public BouncingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Debilitating Orb", .description = "Launch an orb that bounces between enemies, dealing damage and slowing attack speed.", .cooldown = {10, 8, 6}, .needs = OpponentsWithin(3)};
+  static constexpr SkillInfo info{
+      .name = "Debilitating Orb",
+      .description = "Launch an orb that bounces between enemies, dealing damage and slowing attack speed.",
+      .cooldown = {10, 8, 6},
+      .needs = OpponentsWithin(3)};
 
  private:
   static constexpr PerStar<int> bounces{6, 9, 12};

@@ -11,7 +11,10 @@ namespace {
 
 class DetectWeakSpots final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Detect Weak Spots", .description = "Target enemy has reduced physical armor for a few seconds.", .cooldown = 3, .needs = OpponentsWithin(3)};
+  static constexpr SkillInfo info{.name = "Detect Weak Spots",
+                                  .description = "Target enemy has reduced physical armor for a few seconds.",
+                                  .cooldown = 3,
+                                  .needs = OpponentsWithin(3)};
 
  private:
   static constexpr PerStar<int> weakPoints{15, 30, 45};
@@ -32,7 +35,10 @@ class DetectWeakSpots final : public BattleSkill {
 
 class MarkOfJustice final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Mark of Justice", .description = "Slow and deal damage-over-time to a target enemy.", .cooldown = {10, 7, 4}, .needs = OpponentsWithin(4)};
+  static constexpr SkillInfo info{.name = "Mark of Justice",
+                                  .description = "Slow and deal damage-over-time to a target enemy.",
+                                  .cooldown = {10, 7, 4},
+                                  .needs = OpponentsWithin(4)};
 
  private:
   static constexpr PerStar<float> speedKept{0.4f, 0.6f, 0.8f};
@@ -59,7 +65,10 @@ class MarkOfJustice final : public BattleSkill {
 
 class Condemn final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Condemn", .description = "Curse a unit, silencing it and causing it to take damage over time.", .cooldown = 10, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Condemn",
+                                  .description = "Curse a unit, silencing it and causing it to take damage over time.",
+                                  .cooldown = 10,
+                                  .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<int> duration{10, 15, 20};
@@ -86,7 +95,10 @@ class Condemn final : public BattleSkill {
 
 class SoulExtraction final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Soul Extraction", .description = "Damages one enemy and heals surrounding allies for a few seconds.", .cooldown = 7, .needs = OpponentsWithin(2)};
+  static constexpr SkillInfo info{.name = "Soul Extraction",
+                                  .description = "Damages one enemy and heals surrounding allies for a few seconds.",
+                                  .cooldown = 7,
+                                  .needs = OpponentsWithin(2)};
 
  private:
   static constexpr PerStar<float> damage{30, 45, 60};
@@ -98,7 +110,8 @@ class SoulExtraction final : public LastingSkill {
   void Cast() override {
     const UnitRefs targets = LiveTargets();
     if (targets.empty()) return;
-    drained = std::ranges::min(targets, {}, [&](const UnitRef& unit) { return SquaredDistance(unit->coordPos, Caster().coordPos); });
+    drained = std::ranges::min(targets, {},
+                               [&](const UnitRef& unit) { return SquaredDistance(unit->coordPos, Caster().coordPos); });
     TickFor(duration, LastTick::Dealt, Pulse(step));
   }
 

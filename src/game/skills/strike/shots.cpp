@@ -6,7 +6,10 @@ namespace {
 
 class DeadlyThrow final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Deadly Throw", .description = "Throw a dagger that damages and stuns the enemy for 0.1 seconds.", .cooldown = 5, .needs = OpponentsWithin(4)};
+  static constexpr SkillInfo info{.name = "Deadly Throw",
+                                  .description = "Throw a dagger that damages and stuns the enemy for 0.1 seconds.",
+                                  .cooldown = 5,
+                                  .needs = OpponentsWithin(4)};
 
  private:
   static constexpr PerStar<float> skillDmg{300, 500, 700};
@@ -25,7 +28,10 @@ class DeadlyThrow final : public BattleSkill {
 
 class Strafe final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Strafe", .description = "Fires three arrows that damage enemies.", .cooldown = {8, 6, 4}, .needs = OpponentsWithin(4)};
+  static constexpr SkillInfo info{.name = "Strafe",
+                                  .description = "Fires three arrows that damage enemies.",
+                                  .cooldown = {8, 6, 4},
+                                  .needs = OpponentsWithin(4)};
 
  private:
   static constexpr PerStar<float> damage{250, 350, 450};
@@ -46,7 +52,10 @@ class Strafe final : public LastingSkill {
 
 class PerfectShot final : public ResumedSkill {
  public:
-  static constexpr SkillInfo info{.name = "Perfect Shots", .description = "Take aim for 1 second and deal large damage to a single enemy.", .cooldown = 10, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Perfect Shots",
+                                  .description = "Take aim for 1 second and deal large damage to a single enemy.",
+                                  .cooldown = 10,
+                                  .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> skillDmg{400, 600, 800};
@@ -68,7 +77,10 @@ class PerfectShot final : public ResumedSkill {
 
 class OrbOfDeformation final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Orb Of Deformation", .description = "Damages enemies in a thick line.", .cooldown = {5, 4, 3}, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Orb Of Deformation",
+                                  .description = "Damages enemies in a thick line.",
+                                  .cooldown = {5, 4, 3},
+                                  .needs = OpponentsWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> skillDmg{150, 200, 250};
@@ -83,7 +95,10 @@ class OrbOfDeformation final : public BattleSkill {
 
 class PiercingShot final : public ChargedSkill {
  public:
-  static constexpr SkillInfo info{.name = "Piercing Shot", .description = "Damages enemies in a thick line.", .cooldown = 10, .needs = OpponentsWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Piercing Shot",
+                                  .description = "Damages enemies in a thick line.",
+                                  .cooldown = 10,
+                                  .needs = OpponentsWithin(wholeBoard)};
 
   PiercingShot() : ChargedSkill(chargeSeconds) {}
 

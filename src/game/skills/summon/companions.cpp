@@ -30,7 +30,8 @@ class CompanionSkill : public SummonSkill {
 
 class ReleaseScorpion final : public CompanionSkill {
  public:
-  static constexpr SkillInfo info{.name = "Release Scorpion", .description = "Summon a scorpion to help fight.", .cooldown = 7};
+  static constexpr SkillInfo info{
+      .name = "Release Scorpion", .description = "Summon a scorpion to help fight.", .cooldown = 7};
 
   ReleaseScorpion() : CompanionSkill(3) {}
 
@@ -46,7 +47,12 @@ class ReleaseScorpion final : public CompanionSkill {
 
 class SummonPlant final : public CompanionSkill {
  public:
-  static constexpr SkillInfo info{.name = "Summon Plant", .description = "Summon a plant in a nearby space that cannot move and automatically attacks enemies and slows " "attack speed.", .cooldown = 5};
+  static constexpr SkillInfo info{
+      .name = "Summon Plant",
+      .description =
+          "Summon a plant in a nearby space that cannot move and automatically attacks enemies and slows "
+          "attack speed.",
+      .cooldown = 5};
 
   SummonPlant() : CompanionSkill(2) {}
 
@@ -62,7 +68,8 @@ class SummonPlant final : public CompanionSkill {
 
 class SummonWurm final : public CompanionSkill {
  public:
-  static constexpr SkillInfo info{.name = "Summon Wurm", .description = "Summon a large wurm that can stun enemies.", .cooldown = 60};
+  static constexpr SkillInfo info{
+      .name = "Summon Wurm", .description = "Summon a large wurm that can stun enemies.", .cooldown = 60};
 
   SummonWurm() : CompanionSkill(2) {}
 

@@ -46,7 +46,10 @@ class FormSkill : public SummonSkill {
 
 class FormOfTheBat final : public FormSkill {
  public:
-  static constexpr SkillInfo info{.name = "Form of the Bat", .description = "Transform into a bat, gaining a ranged attack with increased attack damage and attack speed.", .cooldown = Config::battleTime};
+  static constexpr SkillInfo info{
+      .name = "Form of the Bat",
+      .description = "Transform into a bat, gaining a ranged attack with increased attack damage and attack speed.",
+      .cooldown = Config::battleTime};
 
  private:
   static constexpr PerStar<float> damageForBat{50, 100, 200};
@@ -84,7 +87,11 @@ class FormOfTheBat final : public FormSkill {
 
 class RavenLordsBlessing final : public FormSkill {
  public:
-  static constexpr SkillInfo info{.name = "Raven Lord's Blessing", .description = "Unleash the blessing of the Raven Lord, gaining a ranged attack, increased attack damage, and " "additional attack modifiers."};
+  static constexpr SkillInfo info{
+      .name = "Raven Lord's Blessing",
+      .description =
+          "Unleash the blessing of the Raven Lord, gaining a ranged attack, increased attack damage, and "
+          "additional attack modifiers."};
 
  private:
   static constexpr PerStar<float> crowDamage{100, 150, 200};
@@ -100,7 +107,12 @@ class RavenLordsBlessing final : public FormSkill {
 
 class StoneForm final : public FormSkill {
  public:
-  static constexpr SkillInfo info{.name = "Stone Form", .description = "Transform into her stone form, gaining percent bonus health and summoning two small stone " "guardians.", .cooldown = 60};
+  static constexpr SkillInfo info{
+      .name = "Stone Form",
+      .description =
+          "Transform into her stone form, gaining percent bonus health and summoning two small stone "
+          "guardians.",
+      .cooldown = 60};
 
  private:
   static constexpr PerStar<float> healthPercents{20, 30, 40};

@@ -49,7 +49,10 @@ class Knowledge final : public BattleSkill {
 
 class RageOfTheElders final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Rage Of The Elders", .description = "Gives an ally hero increased attack speed for a few seconds.", .cooldown = 5, .needs = AlliesWithin(3)};
+  static constexpr SkillInfo info{.name = "Rage Of The Elders",
+                                  .description = "Gives an ally hero increased attack speed for a few seconds.",
+                                  .cooldown = 5,
+                                  .needs = AlliesWithin(3)};
 
  private:
   static constexpr PerStar<float> delayFactor{0.7f, 0.6f, 0.5f};

@@ -7,7 +7,11 @@ namespace {
 
 class TauntingShout final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Taunting Shout", .description = "Causes all surrounding enemies to attack him and increases his armor.", .cooldown = 10, .needs = OpponentsWithin(1, withInvisibles)};
+  static constexpr SkillInfo info{
+      .name = "Taunting Shout",
+      .description = "Causes all surrounding enemies to attack him and increases his armor.",
+      .cooldown = 10,
+      .needs = OpponentsWithin(1, withInvisibles)};
 
  private:
   static constexpr PerStar<float> duration{2, 3, 4};
@@ -39,7 +43,12 @@ class TauntingShout final : public LastingSkill {
 
 class UnholyShield final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Unholy Shield", .description = "Shield an ally with dark energy.The barrier will explode when destroyed, damaging nearby enemies.", .cooldown = 12, .needs = AlliesWithin(wholeBoard)};
+  static constexpr SkillInfo info{
+      .name = "Unholy Shield",
+      .description =
+          "Shield an ally with dark energy.The barrier will explode when destroyed, damaging nearby enemies.",
+      .cooldown = 12,
+      .needs = AlliesWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> shield{100, 150, 200};
@@ -78,7 +87,10 @@ class UnholyShield final : public LastingSkill {
 
 class SwarmOfSteel final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Swarm of Steel", .description = "Gain a protective barrier that both prevents damage and increases attack damage.", .cooldown = 6};
+  static constexpr SkillInfo info{
+      .name = "Swarm of Steel",
+      .description = "Gain a protective barrier that both prevents damage and increases attack damage.",
+      .cooldown = 6};
 
  private:
   static constexpr PerStar<int> blockCount{4, 6, 8};

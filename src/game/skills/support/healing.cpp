@@ -7,7 +7,8 @@ namespace {
 
 class FirstAid final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "First Aid", .description = "Heal all surrounding allies for a few seconds.", .cooldown = 15};
+  static constexpr SkillInfo info{
+      .name = "First Aid", .description = "Heal all surrounding allies for a few seconds.", .cooldown = 15};
 
  private:
   static constexpr PerStar<float> healPoints{25, 35, 45};
@@ -21,14 +22,18 @@ class FirstAid final : public LastingSkill {
   }
 
   void Tick() override {
-    for (const UnitRef& ally : Board().GetAllAllyesInRange(Caster(), range)) Controller().Heal(*ally, healPoints[Star()]);
+    for (const UnitRef& ally : Board().GetAllAllyesInRange(Caster(), range))
+      Controller().Heal(*ally, healPoints[Star()]);
     if (Caster().IsAlive()) Controller().Heal(Caster(), healPoints[Star()]);
   }
 };
 
 class HealingBlast final : public BattleSkill {
  public:
-  static constexpr SkillInfo info{.name = "Healing Blast", .description = "Heal an ally and damage all enemies near that ally.", .cooldown = 10, .needs = AlliesWithin(wholeBoard)};
+  static constexpr SkillInfo info{.name = "Healing Blast",
+                                  .description = "Heal an ally and damage all enemies near that ally.",
+                                  .cooldown = 10,
+                                  .needs = AlliesWithin(wholeBoard)};
 
  private:
   static constexpr PerStar<float> healDamage{250, 350, 450};
@@ -48,7 +53,10 @@ class HealingBlast final : public BattleSkill {
 
 class CoverOfSmoke final : public LastingSkill {
  public:
-  static constexpr SkillInfo info{.name = "Cover of Smoke", .description = "Disappear in a cover of smoke, becoming invisible and gaining large health regeneration.", .cooldown = {10, 8, 6}};
+  static constexpr SkillInfo info{
+      .name = "Cover of Smoke",
+      .description = "Disappear in a cover of smoke, becoming invisible and gaining large health regeneration.",
+      .cooldown = {10, 8, 6}};
 
  private:
   static constexpr PerStar<float> regenerationPercents{3, 6, 9};
