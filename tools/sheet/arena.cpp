@@ -18,7 +18,7 @@ using namespace game;
 using engine::Bitmap;
 
 const glm::ivec2 window{1280, 720};
-const Vec2 middleOfAction{0.5f, 0.4f};  // Of the window, from its top left.
+const Vec2 middleOfAction{0.485f, 0.365f};  // Of the window, from its top left.
 constexpr int largestBattle = 20;
 constexpr float bystanderHealth = 6000;
 constexpr float longestWaitForCast = 4;
@@ -55,12 +55,19 @@ struct Arena {
 
 /// They stay on their cells and outlive any skill.
 void AddBystanders(support::Fight& fight) {
-  const std::pair<const char*, Cell> places[] = {{"honor_guard", {5, 3}},  {"veteran_healer", {2, 1}},
-                                                 {"tusk_brawler", {4, 4}}, {"barrow_knight", {5, 4}},
-                                                 {"warcaller", {2, 5}},    {"dusk_sentinel", {4, 6}}};
-  for (const auto& [name, cell] : places) {
-    const UnitPtr unit = UnitOf(std::string("heroes/") + name);
-    CharacterData& placed = cell.y < Gamefield::FIELD_SIZE / 2 ? fight.Own(unit, cell) : fight.Enemy(unit, cell);
+  struct Bystander {
+    std::string hero;
+    bool isEnemy;
+    Cell cell;
+  };
+  const Bystander bystanders[] = {{"honor_guard", false, {1, 2}},
+                                  {"tusk_brawler", true, {3, 3}},
+                                  {"runebreaker", true, {3, 5}},
+                                  {"boulder_hauler", true, {4, 2}},
+                                  {"dusk_sentinel", true, {5, 4}}};
+  for (const auto& [hero, isEnemy, cell] : bystanders) {
+    const UnitPtr unit = UnitOf("heroes/" + hero);
+    CharacterData& placed = isEnemy ? fight.Enemy(unit, cell) : fight.Own(unit, cell);
     placed.skill.reset();
     placed.speed = 0;
     placed.maxHealth = bystanderHealth;
@@ -83,7 +90,8 @@ Bitmap Cropped(const Bitmap& picture, glm::ivec2 size) {
 
 std::vector<Shot> ShootCast(const std::string& file, const Setup& setup) {
   Arena arena(setup, glm::ivec2{Vec2{window} * setup.zoom});
-  CharacterData& caster = arena.fight.Own(UnitOf(file), {3, 3});
+  CharacterData& caster = arena.fight.Own(UnitOf(file), {2, 3});
+  caster.Controller().rogueMovementController.reset();  // Or it would leap out of the picture.
   AddBystanders(arena.fight);
   arena.fight.Start();
   caster.SetCurrentMana(fullMana);

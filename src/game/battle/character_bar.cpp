@@ -19,7 +19,7 @@ namespace {
 
 constexpr int keptTexts = 20;
 constexpr float textSeconds = 1;
-const Vec3 textLanes[] = {{0, 0, 0}, {-26, -8, 0}, {26, -8, 0}};
+const Vec3 textLanes[] = {{0, 0, 0}, {-38, -14, 0}, {38, -14, 0}};
 const Vec3 textRisePerFrame{0, 1, 0};
 constexpr int firstPhaseWithHealthGlow = 12;
 

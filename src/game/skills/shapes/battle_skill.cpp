@@ -3,6 +3,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/effects/effect_components.h"
 #include "game/battle/effects/effect_move_positions.h"
+#include "game/battle/effects/effect_tether.h"
 #include "game/battle/effects/hit_components.h"
 #include "game/battle/effects/scene_effects_holder.h"
 
@@ -96,6 +97,7 @@ ObjectRef BattleSkill::MakeEffect(const ObjectRef& parent, EffectOptions options
   effect->SetActive(false);
   if (options.seconds > 0) effect->Get<EffectAutoOff>()->time = options.seconds;
   if (auto* hit = effect->FindBelow<SkillHit>()) hit->caster = Caster();
+  EffectTether::TieAll(effect, Controller().Aim());
   return effect;
 }
 

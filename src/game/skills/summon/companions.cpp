@@ -41,6 +41,7 @@ class ReleaseScorpion final : public CompanionSkill {
   void CastAt(Cell cell) override {
     SummonCompanion(SummonKind::SCORPION, cell, scorpion[Star()]);
     ShowEffectAt(Above(Caster(), atHead));
+    ShowEffectAt(cell, {.part = "Burrow"});
     PlaySound(SoundCode::Heal_Dark_02);
   }
 };
