@@ -23,7 +23,7 @@ TEST(SoundEffects, AreEachTheirOwnAudibleAndEndWithoutAClick) {
   std::set<std::vector<float>> heard;
   ASSERT_FALSE(AudioClip::LoadAll("sounds").empty());
   for (const auto& clip : AudioClip::LoadAll("sounds")) {
-    const std::vector<float>& samples = dynamic_cast<const SoundRecipe&>(*clip).Samples();
+    const std::vector<float> samples = dynamic_cast<const SoundRecipe&>(*clip).Render();
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.08f), testing::Lt(0.71f))) << clip->Name();
     EXPECT_NEAR(samples.back(), clip->Name().ends_with("Loop") ? samples.front() : 0, 0.05f) << clip->Name();
     EXPECT_TRUE(heard.insert(samples).second) << clip->Name();
@@ -50,7 +50,7 @@ TEST(Music, RepeatsALineOverTheChordsAndRefusesAWrongBar) {
 }
 
 TEST(EffectMixer, KeepsManyLoudVoicesFromClipping) {
-  const std::vector<float> loud(1000, 0.7f);
+  const std::vector<std::int16_t> loud(1000, INT16_MAX / 4 * 3);
   std::vector<EffectMixer::Voice> voices;
   for (unsigned id = 0; id < 20; ++id) voices.push_back({id, &loud, Vec2{1}, 1, false});
   EffectMixer mixer;

@@ -48,11 +48,11 @@ double PeakResidentMb() {
   return kilobytes / 1024;
 }
 
-/// Shows every frame that the driver runs, at the window's pace, and notes the longest time that one took.
+/// Shows the frames that the driver runs at the window's pace, and notes the longest time that a picture took.
 class Audience : public engine::Trackable {
  public:
   Audience() {
-    World::Current().onLateUpdate.Subscribe(*this, &Audience::Show);
+    World::Current().onLateUpdate.Subscribe(*this, &Audience::AfterFrame);
     _display.Show();
     _sound.emplace(World::Current());
     _stopwatch.LapMs();
@@ -67,17 +67,19 @@ class Audience : public engine::Trackable {
   double LongestMs() const { return _longest; }
 
  private:
-  void Show() {
+  void AfterFrame() {
+    if (--_framesToPicture > 0) return;
     _display.Show();
     _longestOfPart = std::max(_longestOfPart, _stopwatch.LapMs());
-    _pacer.TakeFrames(engine::FramePacer::Clock::now());
     std::this_thread::sleep_until(_pacer.Due());
+    _framesToPicture = _pacer.TakeFrames(engine::FramePacer::Clock::now());
     _stopwatch.LapMs();
   }
 
   engine::Display _display{{.title = "Varnholm"}};
   std::optional<engine::AudioOutput> _sound;
   engine::FramePacer _pacer{engine::FramePacer::Clock::now()};
+  int _framesToPicture = 1;
   Stopwatch _stopwatch;
   double _longestOfPart = 0;
   double _longest = 0;

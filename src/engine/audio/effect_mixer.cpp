@@ -47,7 +47,7 @@ void EffectMixer::Add(Playing& playing, std::span<float> stereo) {
   const Vec2 target = playing.listed ? voice.gain : Vec2{0};
   for (std::size_t i = 0; i + 1 < stereo.size() && playing.position < end; i += 2) {
     playing.gain += (target - playing.gain) * glide;
-    const float sample = (*voice.samples)[static_cast<std::size_t>(playing.position)];
+    const float sample = (*voice.samples)[static_cast<std::size_t>(playing.position)] / float{INT16_MAX};
     stereo[i] += sample * playing.gain.x;
     stereo[i + 1] += sample * playing.gain.y;
     playing.position += voice.pitch;

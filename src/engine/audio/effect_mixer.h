@@ -2,6 +2,7 @@
 // The game's thread sets the voices while the device's thread mixes them.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -13,10 +14,10 @@ namespace engine {
 class EffectMixer {
  public:
   struct Voice {
-    unsigned id;                        ///< A voice that keeps its id keeps its place in the clip.
-    const std::vector<float>* samples;  ///< Must outlive the mixer.
-    Vec2 gain;                          ///< Left and right.
-    float pitch;                        ///< 0 holds the voice where it is.
+    unsigned id;                               ///< A voice that keeps its id keeps its place in the clip.
+    const std::vector<std::int16_t>* samples;  ///< Must outlive the mixer.
+    Vec2 gain;                                 ///< Left and right.
+    float pitch;                               ///< 0 holds the voice where it is.
     bool loop;
   };
 

@@ -174,8 +174,12 @@ std::vector<float> SoundRecipe::Render() const {
   return samples;
 }
 
-const std::vector<float>& SoundRecipe::Samples() const {
-  std::call_once(_rendered, [this] { _samples = Render(); });
+const std::vector<std::int16_t>& SoundRecipe::Samples() const {
+  std::call_once(_rendered, [this] {
+    const std::vector<float> exact = Render();
+    _samples.reserve(exact.size());
+    for (const float sample : exact) _samples.push_back(static_cast<std::int16_t>(sample * INT16_MAX));
+  });
   return _samples;
 }
 

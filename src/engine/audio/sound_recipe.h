@@ -1,6 +1,7 @@
 // A sound effect made of oscillators and noise, with envelopes, filters and echo. docs/sound.md has the format.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -16,8 +17,10 @@ class SoundRecipe final : public AudioClip {
  public:
   explicit SoundRecipe(const Node& node);
 
-  /// One channel. Worked out at the first call, which may come from any thread.
-  const std::vector<float>& Samples() const;
+  /// One channel, from -1 to 1.
+  std::vector<float> Render() const;
+  /// The same in half the memory. Worked out at the first call, which may come from any thread.
+  const std::vector<std::int16_t>& Samples() const;
 
  private:
   enum class Wave { Sine, Triangle, Saw, Square, Noise };
@@ -41,7 +44,6 @@ class SoundRecipe final : public AudioClip {
 
   static Layer ReadLayer(const Node& node);
   static void AddLayer(const Layer& layer, unsigned seed, std::span<float> mix);
-  std::vector<float> Render() const;
 
   std::vector<Layer> _layers;
   Vec2 _echo{0};  ///< Delay and feedback.
@@ -49,7 +51,7 @@ class SoundRecipe final : public AudioClip {
   float _level = 1;
   bool _loops = false;
   mutable std::once_flag _rendered;
-  mutable std::vector<float> _samples;
+  mutable std::vector<std::int16_t> _samples;
 };
 
 }  // namespace engine

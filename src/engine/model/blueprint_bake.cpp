@@ -161,6 +161,8 @@ Mesh Blueprint::Bake() const {
   Mesh mesh;
   for (const Piece& piece : pieces) PieceBaker(piece).AddTo(mesh);
   if (mesh.vertices.empty()) return mesh;
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   Bounds bounds;
   for (const Vertex& vertex : mesh.vertices) bounds.Add(vertex.position);
   mesh.min = bounds.min;

@@ -8,7 +8,9 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
+#include "engine/render/rehearsal.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/chores.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -71,7 +73,14 @@ void Display::Run(World& world) {
 void Display::Show() {
   _renderer->DrawWorld(_renderer->LiveQuality()).CopyTo(0, GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(_window->Native());
-  if (!std::exchange(_hasShown, true)) console::Log(firstPictureLine);
+
+  World& world = World::Current();
+  Chores& chores = world.System<Chores>();
+  if (!std::exchange(_hasShown, true)) {
+    console::Log(firstPictureLine);
+    PlanRehearsal(*_renderer, chores);
+  }
+  world.Guard([&] { chores.DoNext(); });
 }
 
 // SDL reports the first finger as the mouse, so touch needs no events of its own.

@@ -33,7 +33,7 @@ class Display {
   /// Runs frames at 60 a second and shows them, until the world asks to quit. Closing the window, SIGINT and
   /// SIGTERM make it ask. Raises the world's onPause; onQuit is left to the caller.
   void Run(World& world);
-  /// One picture of the current world, for whoever runs the frames themselves.
+  /// One picture of the current world and then one of its chores, for whoever runs the frames themselves.
   void Show();
 
  private:

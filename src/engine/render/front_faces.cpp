@@ -8,6 +8,7 @@
 namespace engine {
 
 FrontFaces::FrontFaces(const Mesh& mesh) {
+  _triangles.reserve(mesh.indices.size() / 3);
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
     const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
     const auto at = [&](int corner) { return mesh.vertices[corners[corner]].position; };

@@ -21,21 +21,28 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
-/// A bitmap that the renderer uploads when it first draws it, and again after each change.
+/// A picture that lives on the graphics device. What is written waits in memory only until it is next drawn.
 class Texture {
  public:
-  explicit Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
+  /// Only the parts that have been written may be drawn.
+  explicit Texture(glm::ivec2 size) : _size(size) {}
+  explicit Texture(Bitmap bitmap);
 
-  const Bitmap& Pixels() const { return _bitmap; }
-  /// Copies `patch` to a place counted from the top left. Only the changed rows are uploaded again.
-  void Write(glm::ivec2 at, const Bitmap& patch);
+  glm::ivec2 Size() const { return _size; }
+  /// `at` is counted from the top left.
+  void Write(glm::ivec2 at, Bitmap patch);
 
  private:
   friend class TextureUploader;
 
-  Bitmap _bitmap;
-  glm::ivec2 _changedRows{0};          ///< First, and one past the last.
-  std::shared_ptr<void> _onTheDevice;  ///< The renderer's copy.
+  struct Patch {
+    glm::ivec2 at;
+    Bitmap bitmap;  ///< Its alpha is multiplied in.
+  };
+
+  glm::ivec2 _size;
+  std::vector<Patch> _waiting;
+  std::shared_ptr<void> _onTheDevice;
 };
 
 }  // namespace engine

@@ -146,6 +146,11 @@ void ModelPass::DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip)
   }
 }
 
+void ModelPass::Unload(std::span<const ModelDraw> models) {
+  for (const ModelDraw& draw : models) draw.model->BakedMesh().onTheDevice.reset();
+  gl::Name::DeleteDiscarded();
+}
+
 void ModelPass::DrawWhole(const gl::Geometry& geometry) {
   glBindVertexArray(geometry.array);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);

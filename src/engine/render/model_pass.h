@@ -21,6 +21,8 @@ class ModelPass {
   /// With a program that the caller has set up beyond the light.
   void DrawScenery(const DrawList& list, gl::Program& program);
   void DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip);
+  /// Frees their meshes on the device, until they are next drawn.
+  static void Unload(std::span<const ModelDraw> models);
 
  private:
   gl::Program& LitProgram(Quality quality) { return quality == Quality::Fine ? _litAtPixels : _litAtVertices; }

@@ -65,18 +65,22 @@ const gl::Target& Renderer::DrawWorld(Quality quality) {
   World::Current().System<OverlayPainters>().onPaint(_overlay);
 
   _stats = {};
+  // Without a camera there are no edges to smooth.
+  const gl::Target& picture = DrawSceneAlone(GatherScene(), Camera::Main() ? quality : Quality::Fast);
+  _flats.DrawOverlay(_overlay, picture.Size(), Input::Current().CanvasSize());
+  return picture;
+}
+
+const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {
   const Input& input = Input::Current();
-  const glm::ivec2 pixels = input.ScreenPixels();
-  const gl::Target& picture = gl::Sized(_picture, pixels, 0);
-  const DrawList list = GatherScene();
+  const gl::Target& picture = gl::Sized(_picture, input.ScreenPixels(), 0);
   const float outline = outlineWidth * input.PixelsPerUnit();
-  if (quality == Quality::Fine && Camera::Main()) {
-    DrawScene(list, gl::Sized(_multisampled, pixels, SceneryPass::samples), quality, outline);
+  if (quality == Quality::Fine) {
+    DrawScene(list, gl::Sized(_multisampled, picture.Size(), SceneryPass::samples), quality, outline);
     _multisampled->CopyTo(picture.Framebuffer(), GL_COLOR_BUFFER_BIT);
   } else {
     DrawScene(list, picture, quality, outline);
   }
-  _flats.DrawOverlay(_overlay, pixels, input.CanvasSize());
   return picture;
 }
 

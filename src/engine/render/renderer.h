@@ -23,6 +23,8 @@ class Renderer {
 
   /// The current world's scene and overlay, at the size that Input has for the screen.
   const gl::Target& DrawWorld(Quality quality);
+  /// At that size too, but without the overlay.
+  const gl::Target& DrawSceneAlone(const DrawList& list, Quality quality);
   /// `outline` is in pixels.
   void DrawScene(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   /// Of the last picture of the world.

@@ -12,8 +12,8 @@ constexpr int skyMapSize = 320;
 constexpr float shadowReach = 20;
 constexpr float shadowFocus = 12;
 
-/// Multisampling the whole picture at once would take 30 MB more, and longer to get them than to draw.
-constexpr int bands = 4;
+/// Multisampling all at once would stall the picture and take 30 MB more, so one band is smoothed in each.
+constexpr int bands = 12;
 constexpr GLbitfield colorAndDepth = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
 
 void Clear(const gl::Target& target, Color color) {
@@ -51,13 +51,19 @@ void SceneryPass::Draw(const DrawList& list, const gl::Target& target, Quality q
   ForgetIfChanged(list);
   if (quality == Quality::Fine) return Paint(list, target, target.Size(), 0);
 
-  if (!_paintedIsGood || _painted->Size() != target.Size()) PaintInBands(list, gl::Sized(_painted, target.Size()));
-  _paintedIsGood = true;
+  if (!_paintedIsGood || _painted->Size() != target.Size()) {
+    Paint(list, gl::Sized(_painted, target.Size()), target.Size(), 0);
+    _paintedIsGood = true;
+    _smoothRows = 0;
+  } else if (_smoothRows < target.Size().y) {
+    SmoothNextBand(list);
+  }
   _painted->CopyTo(target.Framebuffer(), colorAndDepth);
 }
 
 void SceneryPass::ForgetIfChanged(const DrawList& list) {
   if (list.scenery == _scenery && list.view == _view && list.light == _light) return;
+  if (list.scenery != _scenery) ModelPass::Unload(_scenery);
   _scenery = list.scenery;
   _view = list.view;
   _light = list.light;
@@ -68,15 +74,15 @@ void SceneryPass::ForgetIfChanged(const DrawList& list) {
   _skyMap->Fill(_models, list, glm::normalize(Vec3{0.05f, 1, 0}));
 }
 
-void SceneryPass::PaintInBands(const DrawList& list, const gl::Target& target) {
-  const glm::ivec2 size{target.Size().x, (target.Size().y + bands - 1) / bands};
+void SceneryPass::SmoothNextBand(const DrawList& list) {
+  const glm::ivec2 pixels = _painted->Size();
+  const glm::ivec2 size{pixels.x, (pixels.y + bands - 1) / bands};
   const gl::Target& band = gl::Sized(_band, size, samples);
   const gl::Target& resolved = gl::Sized(_resolvedBand, size);
-  for (int row = 0; row < target.Size().y; row += size.y) {
-    Paint(list, band, target.Size(), row);
-    band.CopyTo(resolved.Framebuffer(), colorAndDepth);
-    resolved.CopyTo(target.Framebuffer(), colorAndDepth, row);
-  }
+  Paint(list, band, pixels, _smoothRows);
+  band.CopyTo(resolved.Framebuffer(), GL_COLOR_BUFFER_BIT);
+  resolved.CopyTo(_painted->Framebuffer(), GL_COLOR_BUFFER_BIT, _smoothRows);
+  _smoothRows += size.y;
 }
 
 void SceneryPass::Paint(const DrawList& list, const gl::Target& target, glm::ivec2 pixels, int row) {

@@ -32,7 +32,7 @@ class SceneryPass {
   void ForgetIfChanged(const DrawList& list);
   /// Fills `target` with the part of a picture of `pixels` that begins at `row`.
   void Paint(const DrawList& list, const gl::Target& target, glm::ivec2 pixels, int row);
-  void PaintInBands(const DrawList& list, const gl::Target& target);
+  void SmoothNextBand(const DrawList& list);
 
   ModelPass& _models;
   gl::Program _program{"skin model", "#define PER_PIXEL\n#define SCENERY\n"};
@@ -46,6 +46,7 @@ class SceneryPass {
   std::optional<gl::Target> _resolvedBand;
   std::optional<gl::Target> _painted;
   bool _paintedIsGood = false;
+  int _smoothRows = 0;  ///< Of the painted picture, from the bottom.
 };
 
 }  // namespace engine

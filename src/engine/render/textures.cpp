@@ -14,30 +14,37 @@ constexpr int levels = 4;
 /// One pixel of the smallest level, so that neighbours never bleed into each other.
 constexpr int border = 1 << (levels - 1);
 
+/// Brushes are grey, so red and alpha say all.
+std::vector<std::uint8_t> GreyAndAlpha(const Bitmap& bitmap) {
+  std::vector<std::uint8_t> pairs(bitmap.pixels.size() / 2);
+  for (std::size_t i = 0; i < pairs.size(); i += 2) {
+    pairs[i] = bitmap.pixels[2 * i];
+    pairs[i + 1] = bitmap.pixels[2 * i + 3];
+  }
+  return pairs;
+}
+
 }  // namespace
 
 void TextureUploader::Bind(Texture& texture) {
-  const Bitmap& bitmap = texture._bitmap;
   if (!texture._onTheDevice) {
     const auto name = std::make_shared<gl::Name>(gl::Name::Texture);
-    gl::AllocateTexture(*name, GL_RGBA8, bitmap.size);
+    gl::AllocateTexture(*name, GL_RGBA8, texture.Size());
     texture._onTheDevice = name;
-    texture._changedRows = {0, bitmap.size.y};
   }
   glBindTexture(GL_TEXTURE_2D, *static_cast<const gl::Name*>(texture._onTheDevice.get()));
-
-  constexpr int rowsAtOnce = 64;
-  const glm::ivec2 changed = std::exchange(texture._changedRows, glm::ivec2{0});
-  for (int first = changed.x; first < changed.y; first += rowsAtOnce) {
-    const int count = std::min(rowsAtOnce, changed.y - first);
-    std::vector<std::uint8_t> rows(bitmap.At(0, first), bitmap.At(0, first) + count * bitmap.size.x * Bitmap::channels);
-    MultiplyAlphaIn(rows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  for (const auto& [at, bitmap] : std::exchange(texture._waiting, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
   }
 }
 
 BrushAtlas::BrushAtlas() : _regions(Brush::TextureFiles().size()) {
-  gl::AllocateTexture(_sheet, GL_RGBA8, sheetSize, levels);
+  gl::AllocateTexture(_sheet, GL_RG8, sheetSize, levels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_GREEN);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 BrushAtlas::Region BrushAtlas::RegionOf(int texture) {
@@ -52,8 +59,8 @@ BrushAtlas::Region BrushAtlas::Add(const Bitmap& picture) {
   const glm::ivec2 at = FindRoom((cell.size + border - 1) / border * border);
   Bind();
   for (int level = 0; level < levels; ++level, cell = Halved(cell)) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, at.x >> level, at.y >> level, cell.size.x, cell.size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, cell.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, at.x >> level, at.y >> level, cell.size.x, cell.size.y, GL_RG,
+                    GL_UNSIGNED_BYTE, GreyAndAlpha(cell).data());
   }
   return {Vec2{at + border} / Vec2{sheetSize}, Vec2{picture.size} / Vec2{sheetSize}};
 }

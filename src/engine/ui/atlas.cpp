@@ -1,5 +1,6 @@
 #include "engine/ui/atlas.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/ui/sprite_source.h"
@@ -7,12 +8,17 @@
 namespace engine::ui {
 namespace {
 
+/// Pages are half as high on a screen that is smaller than the canvas.
 constexpr int pageSide = 2048;
+/// A picture of more pixels than this share of a page gets a texture of its own.
+constexpr int ownTextureShare = 8;
 constexpr int channels = 4;
 constexpr int whiteSide = 4;
 constexpr int shelfStep = 8;
 /// Counted from what one picture has needed, so that a crowded screen is not drawn anew every time.
-constexpr std::size_t sparePages = 3;
+constexpr int sparePages = 2;
+
+int Area(glm::ivec2 size) { return size.x * size.y; }
 
 /// Sizes are rounded up, so that a picture that grows smoothly is drawn only now and then.
 glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
@@ -20,7 +26,8 @@ glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
     constexpr int leastPixels = 128;
     const Vec2 shape = sprite.size / std::max(sprite.size.x, sprite.size.y);
     const int longest = std::clamp(static_cast<int>(std::max(pixels.x, pixels.y)), leastPixels, sprite.mostPixels);
-    return glm::round(shape * static_cast<float>(std::bit_ceil(static_cast<unsigned>(longest))));
+    const int step = std::bit_floor(static_cast<unsigned>(longest)) / 2;
+    return glm::round(shape * static_cast<float>((longest + step - 1) / step * step));
   }
   glm::ivec2 size = glm::round(glm::clamp(pixels, 1.0f, static_cast<float>(sprite.mostPixels)));
   if (sprite.IsSliced()) return size;
@@ -64,8 +71,8 @@ Vec3 Desaturated(Vec3 color) {
 }
 
 void Atlas::Tidy(float pixelsPerUnit) {
-  if (_pagesOfFirstPicture == 0) _pagesOfFirstPicture = _pages.size();
-  if (pixelsPerUnit != _pixelsPerUnit || _pages.size() > _pagesOfFirstPicture + sparePages) *this = {};
+  if (_areaOfFirstPicture == 0) _areaOfFirstPicture = _area;
+  if (pixelsPerUnit != _pixelsPerUnit || _area > _areaOfFirstPicture + sparePages * Area(PageSize())) *this = {};
   _pixelsPerUnit = pixelsPerUnit;
 }
 
@@ -92,28 +99,32 @@ const Region& Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone)
   if (isNew) {
     Bitmap bitmap = sprite.draw(size);
     if (tone != Tone::Plain) Retone(bitmap, tone);
-    entry->second = Add(bitmap);
+    entry->second = Add(std::move(bitmap));
   }
   return entry->second;
 }
 
-Region Atlas::White(Texture* page) {
+Region Atlas::White(Texture* lastUsed) {
   if (_pages.empty()) AddPage();
-  const Vec2 middle{whiteSide / 2.0f / pageSide};
-  return {page ? page : _pages.front().get(), {middle, middle}};
+  const bool isPage = std::ranges::find(_pages, lastUsed, &std::unique_ptr<Texture>::get) != _pages.end();
+  const Vec2 middle = whiteSide / 2.0f / Vec2{PageSize()};
+  return {isPage ? lastUsed : _pages.front().get(), {middle, middle}};
 }
 
-Region Atlas::Add(const Bitmap& bitmap) {
+glm::ivec2 Atlas::PageSize() const { return {pageSide, _pixelsPerUnit < 1 ? pageSide / 2 : pageSide}; }
+
+Region Atlas::Add(Bitmap bitmap) {
   if (bitmap.pixels.empty()) return {};
-  const Bitmap bordered = Bordered(bitmap);
-  if (std::max(bordered.size.x, bordered.size.y) > pageSide - shelfStep) {
-    throw std::runtime_error("A picture is too large for the UI");
+  const glm::ivec2 page = PageSize();
+  if (Area(bitmap.size) > Area(page) / ownTextureShare || glm::any(glm::greaterThan(bitmap.size, page / 2))) {
+    _area += Area(bitmap.size);
+    return {_largePictures.emplace_back(std::make_unique<Texture>(std::move(bitmap))).get(), {{0, 1}, {1, 0}}};
   }
-  Shelf& shelf = ShelfFor(bordered.size);
-  shelf.page->Write(shelf.free, bordered);
-  const Vec2 topLeft = Vec2{shelf.free + 1} / float{pageSide};
-  const Vec2 bottomRight = Vec2{shelf.free + 1 + bitmap.size} / float{pageSide};
-  shelf.free.x += bordered.size.x;
+  Shelf& shelf = ShelfFor(bitmap.size + 2);
+  shelf.page->Write(shelf.free, Bordered(bitmap));
+  const Vec2 topLeft = Vec2{shelf.free + 1} / Vec2{page};
+  const Vec2 bottomRight = Vec2{shelf.free + 1 + bitmap.size} / Vec2{page};
+  shelf.free.x += bitmap.size.x + 2;
   return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
@@ -122,18 +133,17 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   for (Shelf& shelf : _shelves) {
     if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.free.x + size.x <= pageSide) return shelf;
   }
-  if (_pages.empty() || _usedRows + height > pageSide) AddPage();
+  if (_pages.empty() || _usedRows + height > PageSize().y) AddPage();
   _shelves.push_back({_pages.back().get(), {0, _usedRows}, height});
   _usedRows += height;
   return _shelves.back();
 }
 
 void Atlas::AddPage() {
-  const auto filled = [](int side, std::uint8_t byte) {
-    return Bitmap{glm::ivec2{side}, std::vector<std::uint8_t>(side * side * channels, byte)};
-  };
-  _pages.push_back(std::make_unique<Texture>(filled(pageSide, 0)));
-  _pages.back()->Write({0, 0}, filled(whiteSide, 255));
+  const glm::ivec2 white{whiteSide};
+  _pages.push_back(std::make_unique<Texture>(PageSize()));
+  _pages.back()->Write({0, 0}, {white, std::vector<std::uint8_t>(Area(white) * channels, 255)});
+  _area += Area(PageSize());
   _usedRows = whiteSide;
 }
 

@@ -36,8 +36,8 @@ class Atlas {
   const Region& Glyph(const Font& font, char32_t character, GlyphOptions options);
   /// With about that many pixels.
   const Region& Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone);
-  /// Every page has some; this is that of `page`, if one is given.
-  Region White(Texture* page);
+  /// Every page has some; this is that of `lastUsed`, if that is a page.
+  Region White(Texture* lastUsed);
 
  private:
   /// A strip of a page that is filled from the left.
@@ -58,14 +58,17 @@ class Atlas {
     std::size_t operator()(const GlyphKey& key) const { return std::hash<const Font*>()(key.font) ^ key.look; }
   };
 
-  Region Add(const Bitmap& bitmap);
+  glm::ivec2 PageSize() const;
+  Region Add(Bitmap bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
   void AddPage();
 
   std::vector<std::unique_ptr<Texture>> _pages;
+  std::vector<std::unique_ptr<Texture>> _largePictures;
   std::vector<Shelf> _shelves;
   int _usedRows = 0;  ///< Of the last page.
-  std::size_t _pagesOfFirstPicture = 0;
+  int _area = 0;      ///< Of all textures, in pixels.
+  int _areaOfFirstPicture = 0;
   float _pixelsPerUnit = 0;
   std::unordered_map<GlyphKey, Region, GlyphHash> _glyphs;
   std::unordered_map<std::string, std::map<std::tuple<int, int, Tone>, Region>> _pictures;

@@ -1,39 +1,54 @@
 #include "engine/ui/icon_set.h"
 
+#include <fstream>
 #include <unordered_map>
 
-#include "engine/base/file.h"
 #include "engine/data/document.h"
 
 namespace engine::ui {
 namespace {
 
-using Index = std::unordered_map<std::string_view, std::string_view>;
-
-/// Every entry reads "NAME": {"body": "<path … d=\"DATA\"/>"}. A JSON parser would take twenty times as long.
-Index IndexIcons(std::string_view json) {
-  constexpr std::string_view bodyKey = R"("body")";
-  constexpr std::string_view dataStart = R"( d=\")";
-  Index index;
-  for (std::size_t at = json.find(bodyKey); at != json.npos; at = json.find(bodyKey, at)) {
-    const std::size_t nameEnd = json.rfind('"', at - 1);
-    const std::size_t name = json.rfind('"', nameEnd - 1) + 1;
-    const std::size_t attribute = json.find(dataStart, at);
-    if (attribute == json.npos) break;
-    const std::size_t data = attribute + dataStart.size();
-    at = json.find('\\', data);
-    index.emplace(json.substr(name, nameEnd - name), json.substr(data, at - data));
+/// The game shows few of the set's thousands of icons, so only their places in the file are kept.
+class IconFile {
+ public:
+  /// Every entry reads "NAME": {"body": "<path … d=\"DATA\"/>"}. A JSON parser would take twenty times as long.
+  IconFile() {
+    if (!_stream) throw std::runtime_error("The file " + _path.string() + " cannot be read");
+    constexpr std::string_view dataStart = R"( d=\")";
+    std::string name;
+    std::streamoff offset = 0;
+    for (std::string piece; std::getline(_stream, piece, '{'); offset += std::ssize(piece) + 1) {
+      const std::size_t attribute = piece.find(dataStart);
+      if (attribute != piece.npos) _offsets.emplace(name, offset + attribute + dataStart.size());
+      name = LastQuoted(piece);
+    }
   }
-  return index;
-}
+
+  std::string PathOf(std::string_view name) {
+    std::string data;
+    if (const auto found = _offsets.find(std::string(name)); found != _offsets.end()) {
+      _stream.clear();
+      std::getline(_stream.seekg(found->second), data, '\\');
+    }
+    return data;
+  }
+
+ private:
+  static std::string_view LastQuoted(std::string_view text) {
+    text = text.substr(0, text.rfind('"'));
+    return text.substr(text.rfind('"') + 1);
+  }
+
+  std::filesystem::path _path = ShareFolder() / "icons.json";
+  std::ifstream _stream{_path, std::ios::binary};
+  std::unordered_map<std::string, std::streamoff> _offsets;
+};
 
 }  // namespace
 
-std::string_view FindIconPath(std::string_view name) {
-  static const std::string json = ReadFile(ShareFolder() / "icons.json");
-  static const Index index = IndexIcons(json);
-  const auto found = index.find(name);
-  return found == index.end() ? std::string_view{} : found->second;
+std::string FindIconPath(std::string_view name) {
+  static IconFile file;
+  return file.PathOf(name);
 }
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 // The icon set in the share folder. It is indexed at first use and kept for the life of the process.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine::ui {
@@ -9,6 +10,6 @@ namespace engine::ui {
 inline constexpr float iconSide = 512;
 
 /// The SVG path data of an icon; empty when there is none of that name.
-std::string_view FindIconPath(std::string_view name);
+std::string FindIconPath(std::string_view name);
 
 }  // namespace engine::ui

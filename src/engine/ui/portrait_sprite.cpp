@@ -2,8 +2,6 @@
 //   "portrait:heroes/honor_guard"   the bust of the first <object> in that file, on a gradient that suits it
 //   "figure:creatures/bat"          the whole of it
 // After the file may come "clear" for no gradient, or the gradient's inner and outer colour.
-#include <map>
-
 #include "engine/data/document.h"
 #include "engine/render/portrait.h"
 #include "engine/scene/world.h"
@@ -12,18 +10,13 @@
 namespace engine::ui {
 namespace {
 
-struct Sitters {
-  std::map<std::string, ObjectRef> byFile;
-};
-
-const Object& SitterIn(const std::string& file) {
-  World& world = World::Current();
-  ObjectRef& sitter = world.System<Sitters>().byFile[file];
-  if (!sitter) {
-    const Node root = LoadDocument(file + ".xml");
-    sitter = world.AddTemplate(root.Element() == "object" || root.Element() == "model" ? root : root.Child("object"));
-  }
-  return *sitter;
+Bitmap DrawPortrait(const std::string& file, const PortraitStyle& style) {
+  const Node root = LoadDocument(file + ".xml");
+  const bool isSitter = root.Element() == "object" || root.Element() == "model";
+  const ObjectRef sitter = World::Current().AddTemplate(isSitter ? root : root.Child("object"));
+  // Its meshes take more memory than its picture.
+  sitter->Destroy();
+  return RenderPortrait(*sitter, style);
 }
 
 std::optional<Sprite> FindPortrait(std::string_view scheme, std::string_view rest, Framing framing) {
@@ -38,7 +31,7 @@ std::optional<Sprite> FindPortrait(std::string_view scheme, std::string_view res
   }
   return Sprite::Generated(std::string(scheme).append(":").append(rest), [file, style](glm::ivec2 pixels) mutable {
     style.pixels = glm::max(pixels, 1);
-    return RenderPortrait(SitterIn(file), style);
+    return DrawPortrait(file, style);
   });
 }
 

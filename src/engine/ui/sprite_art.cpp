@@ -102,7 +102,7 @@ SpriteSource FileArt(const std::filesystem::path& file, const ColorSwaps& swaps)
 }
 
 SpriteSource IconArt(std::string_view icon, const IconStyle& style) {
-  const std::string_view path = FindIconPath(icon);
+  const std::string path = FindIconPath(icon);
   if (path.empty()) throw std::runtime_error(fmt::format("There is no icon {}", icon));
   const Sprite frame = style.frame.empty() ? Sprite() : Sprite::Named(style.frame);
   const auto draw = [path, style, frame](glm::ivec2 pixels) {

@@ -6,6 +6,7 @@
 #include "game/core/engine_types.h"
 #include "game/core/scene_loader.h"
 #include "game/core/ui/loading_tip.h"
+#include "game/match/prefetch.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ class SplashController final : public Component {
   }
 
   void Start() override {
+    PrefetchMatch();
     After(splashSeconds, [] { SceneLoader::LoadScene(SceneLoader::GetSceneName(Scene::SCENE_START_LOADING)); });
   }
 
