@@ -84,7 +84,9 @@ void MakeSheet(Options options) {
   const bool fillsWindow = options.battle || setup.view == "game" || setup.view == "own";
   setup.pixels = fillsWindow ? glm::ivec2{1280, 720} : options.cast ? glm::ivec2{520, 360} : glm::ivec2{320};
   if (!options.size.empty()) setup.pixels = glm::max(glm::ivec2{options.size[0], options.size[1]}, 1);
-  if (options.columns == 0 && setup.times.size() > 1 && options.names.size() > 1) options.columns = setup.times.size();
+  if (options.columns == 0 && setup.times.size() > 1 && options.names.size() > 1 && !options.battle) {
+    options.columns = setup.times.size();
+  }
 
   const std::vector<std::string> files = Expand(options.names);
   if (files.empty()) throw std::runtime_error("There is nothing to draw");

@@ -171,6 +171,7 @@ bool CharacterrController::UpdateState() {
 void CharacterrController::Fall() {
   if (currentData.skill) currentData.skill->OnInterrupted();
   SetState(CharacterState::Die);
+  if (_silenceEffect) _silenceEffect->SetActive(false);  // It would show through the ground.
   currentData.target = {};
   if (!_battleController) return;
   _battleController->UpdateFieldCell(currentData.coordPos, CellState::Fallen);

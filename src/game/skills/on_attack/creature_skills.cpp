@@ -47,7 +47,10 @@ class SummonWurmCreepSkill final : public BattleSkill {
 
   void LandAttack() override {
     if (!IsAlive(Caster().target)) return;
-    if (RollChance(stunChance)) Stun(*Caster().target, stunTime);
+    if (RollChance(stunChance)) {
+      ShowEffectOn(*Caster().target);
+      Stun(*Caster().target, stunTime);
+    }
     Controller().DealPlainHit();
   }
 };

@@ -125,7 +125,9 @@ Vec3 BattleSkill::Above(const CharacterData& unit, float height) {
 
 void BattleSkill::ShootAt(CharacterData& target) {
   const auto arrive = [this, victim = UnitRef(target)] {
-    if (IsAlive(victim) && Caster().characterController) Hit(*victim);
+    if (!IsAlive(victim) || !Caster().characterController) return;
+    ShowEffectOn(*victim, atFeet, {.part = "Impact"});
+    Hit(*victim);
   };
   const auto mover = ShowEffectAt(Above(Caster(), atHead))->Get<EffectMovePositions>();
   mover->SetPositions(std::vector{target.Controller().Aim()}, WhileAlive(*this, arrive));

@@ -31,6 +31,7 @@ void BouncingSkill::FlyTo(const UnitRef& target) {
 
 void BouncingSkill::DealSkillDmg(const UnitRef& target) {
   if (!IsAlive(target) || !Caster().characterController || !Controller().IsInRunningBattle()) return;
+  ShowEffectOn(*target, atFeet, {.part = "Impact"});
   Hit(*target);
   if (--_repeatCounter <= 0) return;
   if (const UnitRef next = SearchNextTarget(*target)) FlyTo(next);

@@ -106,6 +106,11 @@ class PiercingShot final : public ChargedSkill {
   static constexpr PerStar<float> skillDmg{400, 600, 800};
   static constexpr float chargeSeconds = 1;
 
+  void Activate(Gamefield& board, const UnitList& allUnits) override {
+    ChargedSkill::Activate(board, allUnits);
+    ShowEffectOn(Caster(), atFeet, {.part = "Draw"});
+  }
+
   void CastOn(CharacterData& target) override {
     ShootThrough(target, MuzzlePosition());
     PlaySound(SoundCode::Heal_Medium_02);
