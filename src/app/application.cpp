@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "game/core/host.h"
+#include "game/core/i_data_manager.h"
 #include "net/client.h"
 #include "net/faulty_link.h"
 #include "server/embedded.h"
@@ -31,7 +32,10 @@ std::string PreferencesFileName(std::string_view url) {
 Application::Application(const Options& options, Pace pace)
     : _home(options.home.empty() ? engine::HomeFolder::Default("varnholm") : options.home), _world(options.seed) {
   engine::console::SetVerbose(options.debug);
-  engine::Preferences::Current().Open(_home.Path() / PreferencesFileName(options.server.url));
+  // Without its id, an account that was never linked would be lost for good.
+  using enum game::StorageDataField;
+  engine::Preferences::Current().Open(_home.Path() / PreferencesFileName(options.server.url),
+                                      {NameOf(CUSTOM_ID), NameOf(NAME)});
   engine::Input::Current().SetScreenPixels(options.size);
   Connect(options, pace);
   game::Host::Current() = {

@@ -11,7 +11,10 @@ namespace {
 
 void Play(const app::Options& options) {
   app::Application game(options, app::Application::Pace::Real);
-  engine::Display display({.title = "Varnholm", .size = options.size, .fullscreen = options.fullscreen, .icon = engine::DataFolder() / "icon.svg"});
+  engine::Display display({.title = "Varnholm",
+                           .size = options.size,
+                           .fullscreen = options.fullscreen,
+                           .icon = engine::DataFolder() / "icon.svg"});
 
   // The game gets over a fault in one frame, but not over a broken data file.
   engine::World& world = game.World();
@@ -42,6 +45,9 @@ int main(int argc, char** argv) try {
   if (const auto exitCode = ReadCommandLine(app::Program::Game, argc, argv, options)) return *exitCode;
   Play(options);
   return EXIT_SUCCESS;
+} catch (const engine::DataError& error) {
+  engine::console::Error(std::string(error.what()) + ". Mend or restore the files in " + engine::DataFolder().string());
+  return EXIT_FAILURE;
 } catch (const std::exception& error) {
   engine::console::Error(error.what());
   return EXIT_FAILURE;

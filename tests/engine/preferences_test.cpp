@@ -17,7 +17,7 @@ using testing::ThrowsMessage;
 struct StoredFiles : testing::Test {
   Preferences Opened() const {
     Preferences preferences;
-    preferences.Open(file);
+    preferences.Open(file, {"CUSTOM_ID"});
     return preferences;
   }
 
@@ -51,10 +51,19 @@ TEST_F(StoredFiles, AFailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(Opened().Get<int>("gold"), 7);
 }
 
-TEST_F(StoredFiles, ADamagedFileIsSetAsideRatherThanOverwritten) {
-  std::ofstream(file) << R"({"CUSTOM_ID": "precious)";
-  EXPECT_FALSE(Opened().HasKey("CUSTOM_ID"));
-  EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+TEST_F(StoredFiles, ADamagedFileIsSetAsideAndOnlyWhatIsPreciousAndWholeIsKept) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {R"({"CUSTOM_ID": "precious", "GOLD": 5, "NA)", "precious"},
+      {R"({"EXP" 1; "GOLD": 5, "CUSTOM_ID": "precious"})", "precious"},
+      {R"({"GOLD": 5, "CUSTOM_ID": "prec)", std::nullopt},
+  };
+  for (const auto& [content, id] : cases) {
+    SCOPED_TRACE(content);
+    std::ofstream(file) << content;
+    EXPECT_FALSE(Opened().HasKey("GOLD"));
+    EXPECT_EQ(Opened().Get<std::string>("CUSTOM_ID"), id);
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged"), content.size());
+  }
 }
 
 TEST_F(StoredFiles, AHomeFolderServesOneGameAtATimeAndMustBeWritable) {

@@ -119,6 +119,7 @@ void Fight::Step() {
   ++_frames;
   _battle->UpdateFight();
   if (!Time::Reached(BattleSeconds(), Config::battleTime)) return;
+  _frames = 0;  // As the match's countdown does.
   _battle->isFight = false;
   _battle->CheckBattleResult(true);
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -16,6 +17,29 @@ const glm::ivec2 leastSize{480, 270};
 
 /// Without a display SDL takes one of these instead of failing.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+/// While one lives, a failed X request is only that. Xlib would end the process, as it does for a missing GL driver.
+class XErrorsForgiven {
+ public:
+  XErrorsForgiven() {
+    // Loaded by SDL, and only under X.
+    if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+      _setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetErrorHandler"));
+      dlclose(xlib);
+    }
+    if (_setHandler) _previous = _setHandler([](void*, void*) { return 0; });
+  }
+  XErrorsForgiven(const XErrorsForgiven&) = delete;
+  ~XErrorsForgiven() {
+    if (_setHandler) _setHandler(_previous);
+  }
+
+ private:
+  using Handler = int (*)(void* display, void* error);
+
+  Handler (*_setHandler)(Handler) = nullptr;
+  Handler _previous = nullptr;
+};
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   Bitmap icon = LoadSvg(file, glm::ivec2{128});
@@ -64,6 +88,7 @@ void GlWindow::Open(const char* title, glm::ivec2 size, unsigned flags) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  const XErrorsForgiven forgiven;
   constexpr int centered = SDL_WINDOWPOS_CENTERED;
   if (SDL_Window* window = SDL_CreateWindow(title, centered, centered, size.x, size.y, SDL_WINDOW_OPENGL | flags)) {
     _window.reset(window, SDL_DestroyWindow);

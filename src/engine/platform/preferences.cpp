@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/base/console.h"
 #include "engine/platform/file_descriptor.h"
@@ -31,21 +32,38 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
   require(rename(draft.c_str(), path.c_str()) == 0);
 }
 
+/// The text that follows `"key":`, whatever has become of the rest of the file.
+std::optional<std::string> Salvage(const std::string& content, std::string_view key) try {
+  const std::string label = '"' + std::string(key) + "\":";
+  const std::size_t at = content.find(label);
+  if (at == std::string::npos) return std::nullopt;
+  nlohmann::json value;
+  std::istringstream(content.substr(at + label.size())) >> value;
+  return value.get<std::string>();
+} catch (const nlohmann::json::exception&) {
+  return std::nullopt;
+}
+
 }  // namespace
 
 Preferences& Preferences::Current() { return World::Current().System<Preferences>(); }
 
-void Preferences::Open(fs::path file) {
+void Preferences::Open(fs::path file, std::initializer_list<std::string_view> precious) {
   _file = std::move(file);
   _values.clear();
   if (!fs::exists(_file)) return;
   std::ifstream stream(_file);
   if (!stream) throw std::system_error(errno, std::generic_category(), "Cannot read " + _file.string());
 
-  const auto stored = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
+  const std::string content(std::istreambuf_iterator<char>(stream), {});
+  const auto stored = nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) {
     const std::string aside = _file.string() + ".damaged";
-    fs::rename(_file, aside);
+    ReplaceFile(aside, content);
+    for (const std::string_view key : precious) {
+      if (const auto text = Salvage(content, key)) Set(key, *text);
+    }
+    Save();
     return console::Error("The preferences were damaged and have been set aside as " + aside);
   }
   for (const auto& [key, value] : stored.items()) {

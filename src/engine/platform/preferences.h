@@ -16,8 +16,9 @@ class Preferences {
 
   static Preferences& Current();
 
-  /// Reads the file, if there is one. A damaged file is set aside as "NAME.damaged"; an unreadable one throws.
-  void Open(std::filesystem::path file);
+  /// Reads the file, if there is one; an unreadable one throws. A damaged file is set aside as "NAME.damaged", and
+  /// only the texts under the `precious` keys are kept, as far as they can still be made out.
+  void Open(std::filesystem::path file, std::initializer_list<std::string_view> precious = {});
   /// Replaces the file in one step, so that a crash leaves the old or the new. Only its owner can read it.
   void Save() const;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/data/parse.h"
+#include "engine/scene/missing_part.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -103,7 +104,7 @@ void Object::Attach(std::unique_ptr<Component> component, const ComponentType& t
 void Object::FailMissing(const std::type_info& type) const {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
-  throw std::runtime_error(fmt::format("{} has no {}", Path(), name ? name.get() : type.name()));
+  throw MissingPart(fmt::format("{} has no {}", Path(), name ? name.get() : type.name()));
 }
 
 ObjectRef Object::Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
@@ -171,7 +172,7 @@ ObjectRef Object::Find(std::string_view path) const {
 
 ObjectRef Object::Get(std::string_view path) const {
   ObjectRef object = Find(path);
-  if (!object) throw std::runtime_error(fmt::format("There is no object {}{}{}", Path(), _parent ? "/" : "", path));
+  if (!object) throw MissingPart(fmt::format("There is no object {}{}{}", Path(), _parent ? "/" : "", path));
   return object;
 }
 

@@ -149,7 +149,8 @@ void CharacterrController::SetDpsAndHeal(float totalDmg, float healing) {
   allBattleDMG += totalDmg;
   allHealing += healing;
   const float seconds = _battleController ? _battleController->Host().BattleSeconds() : 0;
-  dps = seconds > 0 ? allBattleDMG / seconds : 0;
+  // The countdown is back at 0 after the time limit, when a last blow may still land.
+  if (seconds > 0) dps = allBattleDMG / seconds;
 }
 
 }  // namespace game

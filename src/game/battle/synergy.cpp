@@ -24,11 +24,9 @@ class Factories {
   }
 
   static std::unique_ptr<Base> Make(Kind kind) {
-    static constexpr SynergyInfo withoutSteps{};
-    const auto found = All().find(kind);
-    const bool known = found != All().end();
-    std::unique_ptr<Base> synergy = known ? found->second.second() : std::make_unique<Base>();
-    synergy->Describe(known ? *found->second.first : withoutSteps, CharacterDataHolder::SpriteOf(kind));
+    const auto& [info, factory] = All().at(kind);
+    std::unique_ptr<Base> synergy = factory();
+    synergy->Describe(*info, CharacterDataHolder::SpriteOf(kind));
     return synergy;
   }
 

@@ -36,6 +36,8 @@ class Synergy : public Trackable {
   std::string Description() const;
   /// How many different heroes each step needs, ascending.
   std::vector<int> BuffSteps() const;
+  /// The highest of them.
+  int BuffCount() const { return BuffSteps().back(); }
 
   /// Battle start. The lists are the battle's, and grow with its summons.
   void SetEffect(int count, const UnitList& allyes, const UnitList& enemies);
@@ -73,7 +75,7 @@ class ClassBase : public Synergy {};
 using IRace = RaceBase;
 using IClass = ClassBase;
 
-/// Never null: a race or class that nothing has registered has its icon and no steps.
+/// An object without a unit, or for a unit to own.
 std::unique_ptr<IRace> MakeSynergy(Race race);
 std::unique_ptr<IClass> MakeSynergy(CharacterClass characterClass);
 

@@ -15,24 +15,11 @@ namespace {
 using engine::Preferences;
 using enum StorageDataField;
 
-/// A field's default, which also fixes its type.
 StorageValue DefaultOf(StorageDataField field) {
-  switch (field) {
-    case IS_REMEMBER_ME:
-    case LOCAL_SAVE: return false;
-    case PLAYER_LEVEL:
-    case CURRENT_ROUND:
-    case PLAYER_HEALTH:
-    case GOLD:
-    case EXP:
-    case WIN_STREAK:
-    case LOSE_STREAK:
-    case ICONS_INDEX:
-    case VICTORY_EFFECT_INDEX:
-    case DAMAGE_EFFECT_INDEX:
-    case WEATHER_EFFECT_INDEX:
-    case FIELD_INDEX: return 0;
-    case CHARACTERS_TO_BUY: return emptyShopGrid;
+  switch (DataManager::GetDataType(field)) {
+    case StorageDataType::BOOL: return false;
+    case StorageDataType::INT: return 0;
+    case StorageDataType::MASS: return emptyShopGrid;
     default: return std::string();
   }
 }
@@ -73,6 +60,27 @@ bool Read(std::string_view key, ShopGrid& grid) {
 
 }  // namespace
 
+StorageDataType DataManager::GetDataType(StorageDataField field) {
+  switch (field) {
+    case IS_REMEMBER_ME:
+    case LOCAL_SAVE: return StorageDataType::BOOL;
+    case PLAYER_LEVEL:
+    case CURRENT_ROUND:
+    case PLAYER_HEALTH:
+    case GOLD:
+    case EXP:
+    case WIN_STREAK:
+    case LOSE_STREAK:
+    case ICONS_INDEX:
+    case VICTORY_EFFECT_INDEX:
+    case DAMAGE_EFFECT_INDEX:
+    case WEATHER_EFFECT_INDEX:
+    case FIELD_INDEX: return StorageDataType::INT;
+    case CHARACTERS_TO_BUY: return StorageDataType::MASS;
+    default: return field == NONE || NameOf(field).empty() ? StorageDataType::NONE : StorageDataType::STRING;
+  }
+}
+
 void DataManager::SetBaseData() {
   for (const StorageDataField field : MembersOf<StorageDataField>()) {
     if (field != NONE) _storageData[field] = DefaultOf(field);
@@ -88,7 +96,7 @@ void DataManager::Set(StorageDataField field, StorageValue value) {
 void DataManager::SavePlayerData() {
   Preferences& preferences = Preferences::Current();
   for (const auto& [field, value] : _storageData) {
-    if (field == NONE || NameOf(field).empty()) {
+    if (GetDataType(field) == StorageDataType::NONE) {
       engine::console::Error("Unsupported data type");
       continue;
     }
@@ -108,7 +116,8 @@ void DataManager::LoadPlayerData() {
 void DataManager::Recover() {
   SetBaseData();
   // Without its id, an account that was never linked would be lost for good.
-  for (const StorageDataField field : {NAME, CUSTOM_ID}) Read(NameOf(field), std::get<std::string>(_storageData[field]));
+  for (const StorageDataField field : {NAME, CUSTOM_ID})
+    Read(NameOf(field), std::get<std::string>(_storageData[field]));
   Preferences::Current().DeleteAll();
   SavePlayerData();
 }

@@ -5,8 +5,13 @@
 
 namespace game {
 
+/// MASS is the shop grid.
+enum class StorageDataType { NONE, STRING, FLOAT, INT, BOOL, MASS };
+
 class DataManager final : public IDataManager {
  public:
+  static StorageDataType GetDataType(StorageDataField field);
+
   DataManager() { SetBaseData(); }
 
   void Init() override { LoadPlayerData(); }

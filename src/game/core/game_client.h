@@ -8,6 +8,10 @@ namespace game {
 class GameClient final : public ServiceLocatorBase {
  public:
   static GameClient& Instance();
+  template <class Interface>
+  static Interface& Get() {
+    return Instance().GetService<Interface>();
+  }
 
   GameClient();
 

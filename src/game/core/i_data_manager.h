@@ -39,6 +39,8 @@ class IDataManager : public IService {
   void ResetCharacterToBuy() { charactersToBuy() = emptyShopGrid; }
 
   virtual void SavePlayerData() = 0;
+  /// Does nothing: each field is reset by whoever owns it.
+  void ResetPlayerData() {}
   /// An unreadable value resets everything stored but the account's name and id.
   virtual void LoadPlayerData() = 0;
 };

@@ -21,6 +21,8 @@ class IStateManager : public IService {
   /// Whether scene changes are allowed yet.
   virtual bool Load() const = 0;
   virtual void SetLoad(bool load) = 0;
+  /// The scene loader's progress.
+  virtual float GetAsyncProgress() const = 0;
 
   // The steps of a scene change, for the root object.
 

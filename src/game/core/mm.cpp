@@ -28,7 +28,7 @@ namespace {
 template <class Interface>
 Interface& Cached() {
   struct Cache {
-    Interface& service = GameClient::Instance().GetService<Interface>();
+    Interface& service = GameClient::Get<Interface>();
   };
   return World::Current().System<Cache>().service;
 }

@@ -18,6 +18,11 @@ const TouchEvent::ChangeController* TouchEvent::RelayOf(ui::PointerAction action
   }
 }
 
+bool TouchEvent::Takes(ui::PointerAction action) const {
+  // A drag goes to whoever takes its beginning.
+  return action == ui::PointerAction::BeginDrag || RelayOf(action) != nullptr;
+}
+
 void TouchEvent::OnPointer(ui::PointerAction action, const ui::PointerEvent& event) {
   if (const ChangeController* relay = RelayOf(action)) (*relay)(event);
 }

@@ -14,7 +14,7 @@ class TouchEvent final : public ui::Widget {
   void PrintEnter() const { onPrintEnter(); }
   void PrintExit() const { onPrintExit(); }
 
-  bool Takes(ui::PointerAction action) const override { return RelayOf(action) != nullptr; }
+  bool Takes(ui::PointerAction action) const override;
   void OnPointer(ui::PointerAction action, const ui::PointerEvent& event) override;
 
   ChangeController onDrag;

@@ -14,6 +14,8 @@ struct SceneLoader {
   static void AsyncLoadScene(Scene scene);
   /// Cancels the delayed load.
   static void StopCoroutine();
+  /// A scene loads within one frame, so none is ever part of the way.
+  static float Progress() { return 0; }
 
   static std::string_view GetSceneName(Scene scene);
 };

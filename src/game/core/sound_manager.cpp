@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/data/node.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 #include "game/core/i_timer_manager.h"
@@ -30,7 +31,7 @@ std::map<Code, ClipPtr> ByCode(const std::vector<ClipPtr>& clips) {
   std::map<Code, ClipPtr> byCode;
   for (const ClipPtr& clip : clips) {
     const std::optional<Code> code = ParseEnum<Code>(clip->Name());
-    if (!code) throw std::runtime_error("No sound or music code is named like the clip " + clip->Name());
+    if (!code) throw engine::DataError("No sound or music code is named like the clip " + clip->Name());
     byCode.emplace(*code, clip);
   }
   return byCode;

@@ -15,13 +15,16 @@ void StateManager::ChangeApplicationState(ApplicationState appState) {
   _state = appState;
   MM::DebugManager().Log(NameOf(appState));
   MM::UIManager().DisposeUI();
+  Time::SetScale(1);  // The tutorial may have stopped time, which the loading scene waits on.
   if (!CheckScene()) AppStateChangeEvent(_state);
 }
 
 void StateManager::ChangeLoadScene() {
-  EnterDirectly(_needAsyncSceneLoad);
+  AsyncLoadScene(_needAsyncSceneLoad);
   SceneChangeEvent();
 }
+
+float StateManager::GetAsyncProgress() const { return SceneLoader::Progress(); }
 
 bool StateManager::CheckScene() {
   if (!_load) return false;
@@ -29,19 +32,21 @@ bool StateManager::CheckScene() {
   const bool toMatch = _state == STATE_GAME || _state == STATE_ONLINE_GAME;
 
   if (_scene == SCENE_LOADING) {
+    // The scene that follows must be the one that holds the new state's screens.
+    if (toMenu || toMatch) _needAsyncSceneLoad = toMenu ? SCENE_MAIN_MENU : SCENE_GAME;
     if (_state != STATE_MAIN_MENU) return false;
     // Or the loading scene would still go on to the scene it was loaded for.
     MM::TimerManager().StopTimer(*Main::Instance(), &Main::WaitSound);
-    EnterDirectly(SCENE_MAIN_MENU);
+    AsyncLoadScene(SCENE_MAIN_MENU);
   } else if (toMenu && _scene == SCENE_START_LOADING) {
-    EnterDirectly(SCENE_MAIN_MENU);
+    AsyncLoadScene(SCENE_MAIN_MENU);
   } else if (toMenu || toMatch) {
     EnterThroughLoading(toMenu ? SCENE_MAIN_MENU : SCENE_GAME);
   }
   return toMenu || toMatch;
 }
 
-void StateManager::EnterDirectly(game::Scene scene) {
+void StateManager::AsyncLoadScene(game::Scene scene) {
   _scene = scene;
   SceneLoader::AsyncLoadScene(scene);
 }

@@ -19,11 +19,14 @@ class StateManager final : public IStateManager {
   void ChangeLoadState() override { AppStateChangeEvent(_state); }
   void ChangeLoadScene() override;
   void ChangeAppLoadScene() override { AppStateChangeEvent(ApplicationState::STATE_LOADING); }
+  float GetAsyncProgress() const override;
+
+  /// Starts the delayed load of a scene, without the loading scene between.
+  void AsyncLoadScene(game::Scene scene);
 
  private:
   /// Starts the scene change that the state needs, and says whether there is one.
   bool CheckScene();
-  void EnterDirectly(game::Scene scene);
   void EnterThroughLoading(game::Scene scene);
 
   ApplicationState _state = ApplicationState::NONE;

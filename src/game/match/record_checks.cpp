@@ -24,8 +24,7 @@ bool IsCreep(const UnitPtr& unit) {
 }
 
 template <class Check>
-std::optional<UnitList> Unpack(const std::string& packed, int maxSize, Check isSound) {
-  std::optional<UnitList> units = MiniCharacterData::DeParseList(packed);
+std::optional<UnitList> Checked(std::optional<UnitList> units, int maxSize, Check isSound) {
   if (!units || std::ssize(*units) > maxSize || !std::ranges::all_of(*units, isSound)) return std::nullopt;
   return units;
 }
@@ -51,12 +50,13 @@ bool IsSoundOffer(const ShopGrid& offer) {
 }
 
 std::optional<UnitList> UnpackHand(const std::string& packed) {
-  return Unpack(packed, playersHandMaxCount, [](const UnitPtr& place) { return !place || IsHero(place); });
+  return Checked(MiniCharacterData::DeParseList(packed), playersHandMaxCount,
+                 [](const UnitPtr& place) { return !place || IsHero(place); });
 }
 
 std::optional<UnitList> UnpackBoard(const std::string& packed) {
   std::vector<Cell> taken;
-  return Unpack(packed, maxPlayerLevel + 1, [&taken](const UnitPtr& unit) {
+  return Checked(MiniCharacterData::DeParseBoard(packed), maxPlayerLevel + 1, [&taken](const UnitPtr& unit) {
     if (!IsHero(unit) || !IsOwnHalf(unit->chacheCoords)) return false;
     taken.push_back(unit->chacheCoords);
     return std::ranges::count(taken, unit->chacheCoords) == 1;
@@ -64,7 +64,7 @@ std::optional<UnitList> UnpackBoard(const std::string& packed) {
 }
 
 std::optional<UnitList> UnpackEnemies(const std::string& packed) {
-  return Unpack(packed, boardSize * halfBoardRows, [](const UnitPtr& unit) {
+  return Checked(MiniCharacterData::DeParseBoard(packed), boardSize * halfBoardRows, [](const UnitPtr& unit) {
     return (IsHero(unit) || IsCreep(unit)) && (IsOwnHalf(unit->chacheCoords) || IsEnemyHalf(unit->chacheCoords));
   });
 }

@@ -106,6 +106,14 @@ TEST_F(Damage, TurnsOnlyAMeleeAttackerToStone) {
   EXPECT_EQ(striker.State(), CharacterState::Stun);
 }
 
+TEST_F(Damage, ThatLandsAfterTheTimeLimitLeavesTheRateOnTheMeter) {
+  fight.Run(2);
+  striker.DealPhysicalDamage(target, 100);
+  ASSERT_EQ(fight.RunToEnd(), RoundResult::DRAW);
+  striker.DealPhysicalDamage(target, 100);
+  EXPECT_NEAR(striker.GetDps(), 50, 1);
+}
+
 TEST_F(CrowdControl, OfOneKindLastsAsLongAsTheLongest) {
   striker.StunTarget(target, 3);
   striker.StunTarget(target, 2);

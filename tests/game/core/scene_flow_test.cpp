@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/data/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/game_timer.h"
@@ -25,7 +26,8 @@ struct SceneFlow : support::GameTest {
     Start(std::move(scene));
     World& world = World::Current();
     world.onSceneLoaded.Subscribe(world, [this](const std::string& name) { scenes.push_back(name); });
-    MM::StateManager().AppStateChangeEvent.Subscribe(world, [this](ApplicationState state) { states.push_back(state); });
+    MM::StateManager().AppStateChangeEvent.Subscribe(world,
+                                                     [this](ApplicationState state) { states.push_back(state); });
   }
 
   static void Request(ApplicationState state) { MM::StateManager().ChangeApplicationState(state); }
@@ -81,6 +83,29 @@ TEST_F(SceneFlow, AStateRequestedDuringLoadingGetsItsScreensInTheNextScene) {
   Request(STATE_MAIN_MENU_TUTORIAL);
   Until("Canvas/MenuPage", 1);
   EXPECT_THAT(states, ElementsAre(STATE_LOADING, STATE_MAIN_MENU_TUTORIAL, STATE_MAIN_MENU_TUTORIAL));
+}
+
+TEST_F(SceneFlow, AMatchRequestedOnTheWayToTheMenuGetsItsOwnScene) {
+  StartAndWatch("MainMenu");
+  Request(STATE_MAIN_MENU);
+  Step(0.5f);
+  Request(STATE_GAME);
+  Until("Canvas/GamePage", 1);
+  EXPECT_THAT(scenes, ElementsAre("Loading", "Gameplay"));
+}
+
+TEST_F(SceneFlow, AStateCanBeLeftWhileTimeIsStopped) {
+  Start("MainMenu");
+  Time::SetScale(0);
+  Request(STATE_GAME);
+  Until("Canvas/GamePage", 2);
+}
+
+TEST_F(SceneFlow, ASceneThatLacksAPartOfItsScreensIsBrokenData) {
+  Start("MainMenu");
+  ObjectAt("Canvas/ConfirmPopup/Image_Fade")->SetName("Misspelt");
+  EXPECT_THAT([] { MM::StateManager().ChangeLoadState(); },
+              testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("MainMenu.xml")));
 }
 
 TEST_F(SceneFlow, TheTutorialHoldsCountdownsOutsideItsBattles) {

@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 const RegisterComponent<OrbOfDeformationCollision> orbRegistration("orb-of-deformation-collision");
+const RegisterComponent<UnstableMagicCollision> boltRegistration("unstable-magic-collision");
 const RegisterComponent<BloodEruptionEffectLogic> eruptionRegistration("blood-eruption-effect-logic");
 const RegisterComponent<SlashAndDashEffect> dashRegistration("slash-and-dash-effect");
 const RegisterComponent<StonesCircle> circleRegistration("stones-circle");

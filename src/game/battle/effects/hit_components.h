@@ -24,6 +24,9 @@ class OrbOfDeformationCollision final : public SkillHit {
   void OnTriggerEnter(Collider& other) override { HandOver(other); }
 };
 
+/// Its contacts hit nobody, since that bolt strikes when it arrives: <unstable-magic-collision/>.
+class UnstableMagicCollision final : public SkillHit {};
+
 /// A column that rises from its parent, and hits through the parent's orb collision: <blood-eruption-effect-logic/>.
 class BloodEruptionEffectLogic final : public Component {
  public:
@@ -49,6 +52,8 @@ class StonesCircle final : public SkillHit {
   void Update() override;
   void OnTriggerEnter(Collider& other) override { HandOver(other); }
   void OnTriggerExit(Collider& other) override { HandOver(other); }
+  /// Does nothing: the ring stays where it was cast.
+  void SetPosition() {}
 
  private:
   bool _increase = true;

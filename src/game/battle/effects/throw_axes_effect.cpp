@@ -31,6 +31,11 @@ void ThrowAxesEffect::StartEffect(const ObjectRef& target) {
   ShowFlying(true);
 }
 
+void ThrowAxesEffect::Enable() {
+  _startTime = Time::Now();
+  for (const Flight& axe : _axes) axe.flying->SetActive(false);
+}
+
 /// Without a target the axes return.
 void ThrowAxesEffect::StartLeg(const ObjectRef& target) {
   _isBack = !target;

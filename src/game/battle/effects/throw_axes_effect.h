@@ -12,6 +12,8 @@ namespace game {
 class ThrowAxesEffect final : public Component {
  public:
   void StartEffect(const ObjectRef& target);
+  /// Hides the flying axes, and times any flight from now.
+  void Enable();
   /// The flying axe 0 or 1.
   ObjectRef Axe(int id) const { return _axes.at(id).flying; }
 

@@ -1,5 +1,9 @@
 #include "game/core/ui/ui_manager.h"
 
+#include <fmt/format.h>
+
+#include "engine/data/node.h"
+#include "engine/scene/missing_part.h"
 #include "engine/scene/world.h"
 #include "game/core/i_state_manager.h"
 
@@ -20,7 +24,7 @@ void UIManager::DestroyPage(const ObjectRef& uiObj, UIElementEnum uiKey) {
   RemoveElement(uiKey);
 }
 
-void UIManager::OnAppStateChangeEvent(ApplicationState state) {
+void UIManager::OnAppStateChangeEvent(ApplicationState state) try {
   // The loading scene holds no other state's screens. The state is announced again in the scene that follows.
   if (MM::StateManager().Scene() == Scene::SCENE_LOADING && state != ApplicationState::STATE_LOADING) return;
 
@@ -32,6 +36,9 @@ void UIManager::OnAppStateChangeEvent(ApplicationState state) {
   HideElement(_screens.page);
   ShowPage(_screens.page);
   for (const UIElementEnum popup : std::vector(_screens.openingPopups)) ShowPopup(popup);
+} catch (const engine::MissingPart& missing) {
+  // Without its screens the player would be left with nothing to press.
+  throw engine::DataError(fmt::format("scenes/{}.xml: {}", World::Current().SceneName(), missing.what()));
 }
 
 void UIManager::Rebuild(const ScreenSet& screens) {
