@@ -68,10 +68,18 @@ class SpriteLibrary {
         for (const Node* node : root.Children("sprite")) {
           const std::string name = node->Get("name");
           if (sprites.contains(name)) node->Fail(fmt::format("there is a sprite {} already", name));
-          Add(name, node->Has("icon") ? ReadIcon(*node) : ReadVariant(*node));
+          Add(name, ReadDefinition(*node));
         }
       });
     }
+  }
+
+  static SpriteSource ReadDefinition(const Node& node) {
+    if (node.Has("icon")) return ReadIcon(node);
+    if (!node.Has("same-as")) return ReadVariant(node);
+    const Sprite original = node.Get<Sprite>("same-as");
+    if (!original) node.Fail("same-as names no sprite");
+    return *original.Source();
   }
 
   static SpriteSource ReadIcon(const Node& node) {

@@ -13,11 +13,6 @@
 namespace game::tutorial {
 namespace {
 
-// The lessons of the first fight.
-constexpr int attacksLesson = 8;
-constexpr int manaLesson = 9;
-constexpr int skillLesson = 10;
-
 constexpr float startingHealth = 1000;
 constexpr float lowHealth = 200;
 constexpr float rescuedHealth = 300;
@@ -69,7 +64,9 @@ void OnAttackStart(const BattleController& battle, CharacterData& attacker) {
   if (phase == skillLesson) hero.SetCurrentMana(fullMana);
   if (phase != firstBattleEnds) return;
   const UnitList& enemies = battle.GetEnemies();
-  for (std::size_t i = 0; i < std::min(beatenEnemies, enemies.size()); ++i) enemies[i]->SetCurrentHealth(beatenHealth);
+  for (std::size_t i = 0; i < std::min(beatenEnemies, enemies.size()); ++i) {
+    if (enemies[i]->IsAlive()) enemies[i]->SetCurrentHealth(beatenHealth);
+  }
 }
 
 void OnJudged(const BattleController& battle) {

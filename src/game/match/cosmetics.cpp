@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "engine/data/document.h"
 
 namespace game {
@@ -38,5 +39,10 @@ int CosmeticCount(ShopItems kind) { return static_cast<int>(LooksOf(kind).size()
 int KnownCosmetic(ShopItems kind, int id) { return id >= 0 && id < CosmeticCount(kind) ? id : 0; }
 
 const std::string& CosmeticLook(ShopItems kind, int id) { return LooksOf(kind).at(KnownCosmetic(kind, id)); }
+
+std::string CosmeticSprite(ShopItems kind, int id) {
+  if (kind == ShopItems::ICONS) return "avatar-" + CosmeticLook(kind, id);
+  return "ui/cosmetics/" + engine::ToLower(CosmeticClass(kind)) + "_" + CosmeticLook(kind, id) + ".png";
+}
 
 }  // namespace game

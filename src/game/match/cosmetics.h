@@ -28,7 +28,8 @@ int CosmeticCount(ShopItems kind);
 int KnownCosmetic(ShopItems kind, int id);
 /// The name of what the game shows for it, such as "meadow".
 const std::string& CosmeticLook(ShopItems kind, int id);
-/// The name of the sprite that shows a player icon.
-inline std::string AvatarSprite(int id) { return "avatar-" + CosmeticLook(ShopItems::ICONS, id); }
+/// The name of the sprite that shows it.
+std::string CosmeticSprite(ShopItems kind, int id);
+inline std::string AvatarSprite(int id) { return CosmeticSprite(ShopItems::ICONS, id); }
 
 }  // namespace game

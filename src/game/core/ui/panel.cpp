@@ -16,6 +16,8 @@ void Panel::SetActive(bool active) const {
 
 void Panel::SetText(std::string_view path, std::string text) const { Part<ui::Text>(path)->SetText(text); }
 
+void Panel::SetUsable(std::string_view path, bool usable) const { Part<ui::Selectable>(path)->SetInteractable(usable); }
+
 void Panel::OnButton(std::string_view path, Action action) {
   OnClick(path, [this, action] {
     PlayButtonSound();
@@ -35,6 +37,14 @@ void Panel::OnClick(std::string_view path, Action action) {
 
 void Panel::OnPress(std::string_view path, Action action) {
   Part(path)->Require<ui::PointerEvents>()->onDown.Subscribe(*this, [this, action](const auto&) { action.call(*this); });
+}
+
+void Panel::OnDismiss(std::string_view path, Action action) {
+  OnButton(path, action);
+  OnPress("Image_Fade", [this, action] {
+    PlayButtonSound();
+    action.call(*this);
+  });
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ class Panel : public Trackable {
   }
 
   void SetText(std::string_view path, std::string text) const;
+  /// Whether the button or field at `path` is interactable.
+  void SetUsable(std::string_view path, bool usable) const;
 
  protected:
   ~Panel() = default;
@@ -54,6 +56,8 @@ class Panel : public Trackable {
   void OnClick(std::string_view path, Action action);
   /// Acts as soon as the pointer goes down on the object, without a sound.
   void OnPress(std::string_view path, Action action);
+  /// The button at `path` and a press on the backdrop "Image_Fade" both play the press sound and then act.
+  void OnDismiss(std::string_view path, Action action);
 
  private:
   ObjectRef _root;

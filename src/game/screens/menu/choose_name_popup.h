@@ -28,6 +28,7 @@ class ChooseNamePopup final : public UIElement {
   void OnClickButtonOk();
   void OnClickButtonIconOk();
   void SendName(bool isNewAccount);
+  void OnFailed(std::string_view error);
   void SetError(std::string_view errorText);
   void SetInfo(std::string_view info);
   void SetMessage(std::string_view message, Color color);

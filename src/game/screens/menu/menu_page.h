@@ -26,12 +26,9 @@ class MenuPage final : public UIElement {
   void Update() override;
   void Show() override;
   void Hide() override;
-  void Dispose() override;
 
   /// Reloads the account behind the busy popup, and connects chat and rooms. A failure offers another try.
   void UpdateUIData();
-  /// Stores a recovered account as this device's, closes the popups that led to it, and reloads.
-  void AdoptAccount(const std::string& customId, const std::string& displayName);
 
   void SetAdsState(bool state);
   void SetNewMsgState(bool state);
@@ -64,6 +61,7 @@ class MenuPage final : public UIElement {
   void PollFriends();
   void CheckShow();
 
+  static bool HasStoredName();
   void OnReloaded();
   void OnReloadFailed();
   void CheckAccountLink();

@@ -19,7 +19,6 @@ class ProductShopSlots final : public Panel {
 
  private:
   void BuyOrSelectLogic();
-  void OnClickBuyButton();
 
   ShopItem _dataCache;
   ShopViewType viewType = ShopViewType::SHOP;
