@@ -20,8 +20,8 @@ std::string Card(int place) { return fmt::format("{}Panel_Characters/HandHolder/
 class SoloMatch : public support::GameTest {
  protected:
   void SetUp() override {
-    Start("MainMenu");
-    Click("Canvas/MenuPage/Button_Endurance");
+    StartAsPlayer("Ingrid");
+    ChooseMode("Button_Endurance");
     Until(shop);
   }
 
@@ -69,8 +69,9 @@ TEST_F(SoloMatch, LeadsFromTheFirstPurchaseToTheResultAndOnToAFreshMatch) {
   EXPECT_TRUE(Shown(result + "Panel_Characters/HandHolder/#0"));
   Click(result + "OkButton");
 
-  Until("Canvas/MenuPage");
-  Click("Canvas/MenuPage/Button_Endurance");
+  AcceptReward();
+  EXPECT_EQ(Text("Canvas/MenuPage/CrownsPanel/Text_CurencyLabel"), "3");
+  ChooseMode("Button_Endurance");
   Until(shop);
   EXPECT_EQ(Text(page + "SafeArea_Panel/Panel_PlayerInfo/Text_Exp"), "EXP 0/1");
   EXPECT_EQ(Text(topBar + "Text_GoldValue"), "1");
@@ -90,7 +91,9 @@ TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
   Click("Canvas/SaveExitPopup/Background/SaveButton");
   Until("Canvas/MenuPage");
   Restart();
-  Click("Canvas/MenuPage/Button_Continue");
+  AwaitMenu();
+  EXPECT_EQ(Text("Canvas/MenuPage/SafeArea_Panel/Text_Name"), "Ingrid");
+  ChooseMode("Button_Continue");
   Until(shop);
   EXPECT_EQ(Situation(), saved);
 }

@@ -30,6 +30,56 @@ class GameTest : public testing::Test, protected app::Driver {
     Start(std::move(scene));
   }
 
+  /// Registers by pointer, skips the tutorial, and leaves the menu loaded and clear.
+  void StartAsPlayer(const std::string& name = "Tester") {
+    Start("MainMenu");
+    EnterName(name);
+    Click("Canvas/ChooseNamePopup/Panel_ChooseIcon/Button_Ok");
+    Click("Canvas/TutorialPage/Panel_StartTuttorial/Button_Back");
+    Click("Canvas/TutorialPage/Panel_Skip/Button_Start");
+    AwaitMenu();
+  }
+
+  /// Sends the name from the first run's popup, and waits for the answers.
+  void EnterName(const std::string& name) {
+    Click("Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/Image_InputFieldNameBack/InputField_Name");
+    Type(name);
+    Click("Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/Button_Ok");
+    Step(0.5f);
+    AwaitAnswers();
+  }
+
+  void AwaitAnswers() {
+    ASSERT_TRUE(RunUntil([] { return !Shown("Canvas/WaitPopUp"); }));
+  }
+
+  /// Waits until the menu has loaded the account. Puts the day's reminder off, unless a reward lies over it.
+  void AwaitMenu() {
+    Until("Canvas/MenuPage");
+    AwaitAnswers();
+    if (Shown("Canvas/SocialReminderPopup") && !Shown("Canvas/YouBoughtPopup")) {
+      Click("Canvas/SocialReminderPopup/Panel_Back/Panel/Buttom_No");
+    }
+  }
+
+  /// Accepts the reward on offer, and waits for its payment.
+  void AcceptReward() {
+    Until("Canvas/YouBoughtPopup/Panel_Back/Panel_Achieve");
+    AwaitAnswers();
+    Click("Canvas/YouBoughtPopup/Panel_Back/Panel_Achieve/Buttom_Ok");
+    Step(0.5f);
+  }
+
+  /// Presses one of the menu's mode buttons, such as "Button_Endurance", after its toggle.
+  void ChooseMode(const std::string& button) {
+    AwaitMenu();
+    const std::string menu = "Canvas/MenuPage/";
+    const bool isOnline = button.starts_with("Button_Solo");
+    if (!Shown(menu + button)) Click(menu + (isOnline ? "Toggle_Multiplayer" : "Toggle_SinglePlayer"));
+    Step(1);
+    Click(menu + button);
+  }
+
   static const std::string& SceneName() { return engine::World::Current().SceneName(); }
 
   TemporaryFolder home;

@@ -26,7 +26,7 @@ class OnlineManager final : public IOnlineManager {
   GamePhase GetNetPhase() const override { return GamePhase::NONE; }
   int GetNetWave() const override { return 0; }
 
-  void Connect(std::function<void()>, std::function<void(const std::string&)>) override {}
+  void Connect(std::function<void()> onSuccess, std::function<void(const std::string&)>) override { onSuccess(); }
   void Disconnect() override {}
   void OnDisconnected(net::DisconnectCause) override {}
   void EnterLobby(OnlineGameType) override {}

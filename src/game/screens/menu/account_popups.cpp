@@ -174,7 +174,10 @@ class RetrieveDataPopup final : public SocialLoginPopup {
   }
 
   void SendRequest(IBackendManager::Failure onFail) override {
-    MM::BackendManager().LoginWithSocialID(AdoptAccount, std::move(onFail));
+    const auto adopt = [](const std::string& customId, const std::string& displayName) {
+      GetUIClass<MenuPage>()->AdoptAccount(customId, displayName);
+    };
+    MM::BackendManager().LoginWithSocialID(WhileAlive(*this, adopt), std::move(onFail));
   }
 };
 

@@ -29,6 +29,8 @@ class MenuPage final : public UIElement {
 
   /// Reloads the account behind the busy popup, and connects chat and rooms. A failure offers another try.
   void UpdateUIData();
+  /// Stores a recovered account as this device's, closes the popups that led to it, and reloads.
+  void AdoptAccount(const std::string& customId, const std::string& displayName);
 
   void SetAdsState(bool state);
   void SetNewMsgState(bool state);

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/config/config.h"
+#include "game/core/i_data_manager.h"
 #include "game/core/ui/confirm_popup.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/i_player_manager.h"
@@ -48,6 +49,16 @@ void MenuPage::UpdateUIData() {
                                   WhileAlive(*this, [this](const std::string&) { OnReloadFailed(); }));
 }
 
+void MenuPage::AdoptAccount(const std::string& customId, const std::string& displayName) {
+  IDataManager& data = MM::DataManager();
+  data.Set(StorageDataField::CUSTOM_ID, customId);
+  data.Set(StorageDataField::NAME, displayName);
+  data.SavePlayerData();
+  for (const UIElementEnum popup : {POPUP_CHOOSE_NAME, POPUP_RETRIEVE_DATA, POPUP_MAIL})
+    MM::UIManager().HidePopup(popup);
+  UpdateUIData();
+}
+
 void MenuPage::OnReloaded() {
   const IBackendManager& backend = MM::BackendManager();
   Part<ui::Text>("SafeArea_Panel/Text_Name")->SetLiteral(backend.PlayerInfo() ? backend.DisplayName() : "Player");
@@ -73,7 +84,8 @@ void MenuPage::OnReloadFailed() {
     MM::UIManager().ShowPopup(POPUP_CHOOSE_NAME);
     return;
   }
-  GetUIClass<ConfirmPopup>()->SetData("No connection", "The server cannot be reached. You can still play alone. Try again?",
+  GetUIClass<ConfirmPopup>()->SetData("No connection",
+                                      "The server cannot be reached. You can still play alone. Try again?",
                                       WhileAlive(*this, [this](int) { UpdateUIData(); }));
   MM::UIManager().ShowPopup(POPUP_CONFIRM);
 }

@@ -1,0 +1,168 @@
+// A new player's first minutes, by pointer alone.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect.h"
+#include "game/battle/character_data.h"
+#include "game/match/i_player_manager.h"
+#include "game/match/seats.h"
+#include "game/match/tutorial.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+const std::string guide = "Canvas/TutorialPage/";
+const std::string offers = "Canvas/ShopPopup/HorizontalLayoutGroup_CharactersCard/";
+const std::string hand = "Canvas/GamePage/Panel_Characters/HandHolder/";
+
+std::string Offer(int place) { return fmt::format("{}Card{}", offers, place); }
+std::string Plate(int x, int y) { return fmt::format("World/ChessBoard_0/Line{}/Plate{}", y, x); }
+
+class FirstRun : public support::GameTest {
+ protected:
+  void BeginTutorial() {
+    Start("MainMenu");
+    EnterName("Ingrid");
+    Click("Canvas/ChooseNamePopup/Panel_ChooseIcon/ToggleGroup_Icons/Toggle_Icon2");
+    Click("Canvas/ChooseNamePopup/Panel_ChooseIcon/Button_Ok");
+    Click(guide + "Panel_StartTuttorial/Button_Start");
+    Until(guide + "Panel_Shop0");
+  }
+
+  /// Checks the phase, its texts, and that no control but Home and those below `open` can be reached.
+  void Expect(int phase, const std::vector<std::string>& open = {}) {
+    ASSERT_TRUE(RunUntil([phase] { return TutorialPhase() == phase; }, 30)) << TutorialPhase() << ", not " << phase;
+    Step(0.5f);
+    EXPECT_THAT(Lint(), testing::IsEmpty()) << phase;
+    EXPECT_THAT(HitAt(PointOf(guide + "Button_Home")), testing::StartsWith(guide + "Button_Home")) << phase;
+    for (const char* screen : {"Canvas/GamePage", "Canvas/ShopPopup"}) ExpectCovered(*ObjectAt(screen), open);
+  }
+
+  static std::string HitAt(Vec2 point) {
+    const ObjectRef hit = ui::EventSystem::Current().HitAt(point);
+    return hit ? hit->Path() : "";
+  }
+
+  void ExpectCovered(const Object& object, const std::vector<std::string>& open) {
+    const std::string path = object.Path();
+    const auto isBelow = [&](const std::string& holder) { return path.starts_with(holder); };
+    if (!object.IsActive() || std::ranges::any_of(open, isBelow)) return;
+    if (object.Find<ui::Selectable>() || object.Name() == "Image_Character") {
+      EXPECT_THAT(HitAt(object.Find<ui::Rect>()->Center()), testing::StartsWith(guide)) << path;
+    }
+    for (const ObjectRef& child : object.Children()) ExpectCovered(*child, open);
+  }
+
+  void Tap(int times = 1) {
+    for (int i = 0; i < times; ++i) Click("@960,60");
+  }
+
+  void Read(std::initializer_list<int> phases) {
+    for (const int phase : phases) {
+      Expect(phase);
+      Tap();
+    }
+  }
+
+  /// Up to the pause in which mana is explained.
+  void PlayIntoFirstFight() {
+    Read({0});
+    Expect(1, {Offer(0)});
+    Click(Offer(1));
+    EXPECT_EQ(Text(guide + "Panel_Shop1/Panel_Error/Text_Info"), "Let's tap on the Honor Guard to buy her!");
+    Click(Offer(0) + "/Image_Character");
+    Read({2});
+    Expect(3, {"Canvas/ShopPopup/Button_Close"});
+    Click("Canvas/ShopPopup/Button_Close");
+    Expect(5, {hand});
+    Drag(hand + "#0", Plate(3, 6));
+    Expect(6, {hand});
+    EXPECT_TRUE(Shown(guide + "Panel_Game2/Text_Info"));
+    Drag(hand + "#0", Plate(3, 3));
+    Read({7, 8});
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
+  }
+
+  void PlaySecondRound() {
+    Expect(13);
+    Tap(3);
+    Expect(13, {Offer(2), Offer(4)});
+    Click(Offer(2) + "/Image_Character");
+    Click(Offer(4) + "/Image_Character");
+    Tap();  // Too early.
+    Expect(15);
+    Until(guide + "Panel_Game9/Panel_Message4");
+    EXPECT_EQ(OwnRecord().playerBoardCharacters.at(0)->level, 1);
+    Tap();
+    Expect(16);
+    Tap(2);
+    Expect(16, {Offer(3)});
+    Click(Offer(3) + "/Image_Character");
+    Expect(17, {"Canvas/ShopPopup/Button_Close"});
+    Tap();
+    Expect(18, {hand});
+    Drag(hand + "#0", Plate(3, 3));  // Taken.
+    Drag(hand + "#0", hand + "#3");
+    Drag(hand + "#3", Plate(4, 0));
+    Read({19, 20});
+  }
+};
+
+struct FirstRunOnScreen : FirstRun, testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(FirstRunOnScreen, LeadsThroughTheWholeTutorialToItsRewardAndANewMatch) {
+  options.size = GetParam();
+  BeginTutorial();
+  PlayIntoFirstFight();
+  Read({9, 10, 11, 12});
+  PlaySecondRound();
+  Expect(21);
+  EXPECT_LT(OwnRecord().playerHealth, maxPlayerHealth);
+  Read({21, 22, 23, 24});
+
+  AcceptReward();
+  EXPECT_EQ(Text("Canvas/MenuPage/CrownsPanel/Text_CurencyLabel"), "10");
+  EXPECT_EQ(MM::PlayerManager().Player().PlayerIconId(), 2);
+  AwaitMenu();
+  Click("Canvas/AdvancedTipsSectionPopup/Button_Close");
+  Click("Canvas/SelectTutorialPopup/Background/Button_Close");
+  ChooseMode("Button_Endurance");
+  Until("Canvas/GamePage/Image_Ready");
+  EXPECT_FALSE(Shown(guide));
+  EXPECT_EQ(OwnRecord().playerHealth, maxPlayerHealth);
+  EXPECT_THAT(OwnRecord().OwnedHeroes(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstRunOnScreen,
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+TEST_F(FirstRun, HomeLeavesTheTutorialEvenWhileTimeStands) {
+  BeginTutorial();
+  PlayIntoFirstFight();
+  Click(guide + "Button_Home");
+  Click(guide + "Panel_Skip/Button_Start");
+  ChooseMode("Button_Endurance");
+  Until("Canvas/GamePage/Image_Ready");
+  EXPECT_FALSE(Shown("Canvas/YouBoughtPopup"));
+  EXPECT_EQ(TutorialPhase(), -1);
+}
+
+TEST_F(FirstRun, NeitherHasteNorIdlingBreaksTheScript) {
+  BeginTutorial();
+  PlayIntoFirstFight();
+  for (const int phase : {9, 10, 11}) {
+    Step(60);
+    if (TutorialPhase() == phase) Tap();
+  }
+  Read({12});
+  PlaySecondRound();
+  Tap(6);
+  Expect(21);
+}
+
+}  // namespace
+}  // namespace game
