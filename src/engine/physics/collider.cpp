@@ -24,7 +24,7 @@ Volume Collider::LowestPart(float height) const {
   const float cut = std::max(_size.y - height, 0.0f);
   Volume volume{.center = Owner().ToWorld(_center - Vec3{0, cut / 2, 0})};
   const Mat4& matrix = Owner().Matrix();
-  Vec3 scale;
+  Vec3 scale{0};
   for (int axis = 0; axis < 3; ++axis) {
     scale[axis] = glm::length(Vec3{matrix[axis]});
     if (scale[axis] > 0) volume.axes[axis] = Vec3{matrix[axis]} / scale[axis];

@@ -71,7 +71,7 @@ void FurnishNewAccount(Transaction& transaction, const std::string& account, con
                   {{"SOLO_RANKED_RATING", startingRating}, {"SOLO_UNRANKED_RATING", startingRating}});
   net::UserData selection;
   for (const char* kind : {"ICON", "VICTORY", "DAMAGE", "WEATHER", "LAND"}) {
-    selection[fmt::format("CURRENT_{}_INDEX", kind)] = "0";
+    selection.emplace(fmt::format("CURRENT_{}_INDEX", kind), "0");
   }
   StoreUserData(transaction, account, selection);
   for (const auto& item : catalog.starterItems) Grant(transaction, account, item);
