@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "arena.h"
 #include "engine/data/document.h"
@@ -27,18 +28,24 @@ std::vector<std::string> Expand(const std::vector<std::string>& names) {
   return files;
 }
 
+void Paste(engine::Bitmap& sheet, glm::ivec2 corner, const engine::Bitmap& picture) {
+  for (int y = 0; y < picture.size.y; ++y) {
+    std::copy_n(picture.At(0, y), picture.size.x * engine::Bitmap::channels, sheet.At(corner.x, corner.y + y));
+  }
+}
+
 engine::Bitmap Arrange(const std::vector<Shot>& shots, int columns, bool labelled) {
   const int count = static_cast<int>(shots.size());
   const glm::ivec2 picture = shots.front().picture.size;
   const glm::ivec2 cell = picture + glm::ivec2{0, labelled ? labelHeight : 0};
   columns = std::clamp(columns > 0 ? columns : widestSheet / cell.x, 1, count);
-  engine::Texture sheet(engine::Bitmap::Blank(cell * glm::ivec2{columns, (count + columns - 1) / columns}));
+  auto sheet = engine::Bitmap::Blank(cell * glm::ivec2{columns, (count + columns - 1) / columns});
   for (int i = 0; i < count; ++i) {
     const glm::ivec2 corner = cell * glm::ivec2{i % columns, i / columns};
-    sheet.Write(corner, shots[i].picture);
-    if (labelled) sheet.Write(corner + glm::ivec2{0, picture.y}, DrawLabel(shots[i].label, {cell.x, labelHeight}));
+    Paste(sheet, corner, shots[i].picture);
+    if (labelled) Paste(sheet, corner + glm::ivec2{0, picture.y}, DrawLabel(shots[i].label, {cell.x, labelHeight}));
   }
-  return sheet.Pixels();
+  return sheet;
 }
 
 struct Options {
