@@ -177,6 +177,7 @@ TEST_F(GamePageScreen, TheResultFitsALongMatchAndGivesTheInputBackAfterSharing) 
 
   Click(result + "Button_Share");
   Step(0.2f);
+  Click("Canvas/ShareNotice/Background/Button_Ok");
   Click(result + "OkButton");
   Until("Canvas/MenuPage");
 }
