@@ -19,6 +19,14 @@ const std::string offers = "Canvas/ShopPopup/HorizontalLayoutGroup_CharactersCar
 const std::string hand = "Canvas/GamePage/Panel_Characters/HandHolder/";
 
 std::string Offer(int place) { return fmt::format("{}Card{}", offers, place); }
+/// The one filled card of the hand, which moves as it is dragged over the others.
+std::string HeldCard() {
+  for (int place = 0;; ++place) {
+    const std::string card = fmt::format("{}#{}/Image_Character", hand, place);
+    if (app::Driver::Shown(card) || place == playersHandMaxCount) return card;
+  }
+}
+
 std::string Plate(int x, int y) { return fmt::format("World/ChessBoard_0/Line{}/Plate{}", y, x); }
 
 class FirstRun : public support::GameTest {
@@ -78,10 +86,10 @@ class FirstRun : public support::GameTest {
     Expect(3, {"Canvas/ShopPopup/Button_Close"});
     Click("Canvas/ShopPopup/Button_Close");
     Expect(5, {hand});
-    Drag(hand + "#0", Plate(3, 6));
+    Drag(HeldCard(), Plate(3, 6));
     Expect(6, {hand});
     EXPECT_TRUE(Shown(guide + "Panel_Game2/Text_Info"));
-    Drag(hand + "#0", Plate(3, 3));
+    Drag(HeldCard(), Plate(3, 3));
     Read({7, 8});
     ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
   }
@@ -104,9 +112,9 @@ class FirstRun : public support::GameTest {
     Expect(17, {"Canvas/ShopPopup/Button_Close"});
     Tap();
     Expect(18, {hand});
-    Drag(hand + "#0", Plate(3, 3));  // Taken.
-    Drag(hand + "#0", hand + "#3");
-    Drag(hand + "#3", Plate(4, 0));
+    Drag(HeldCard(), Plate(3, 3));  // Taken.
+    Drag(HeldCard(), hand + "#3");
+    Drag(HeldCard(), Plate(4, 0));
     Read({19, 20});
   }
 };

@@ -57,8 +57,8 @@ void Image::Paint(Painter& painter) const {
   const SpriteSource* source = _sprite.Source();
   if (source && (_keepAspect || source->keepsAspect)) box = FitInside(box, source->size);
   const Vec2 size = box.Size();
-  box.min = painter.Snap(box.min);
-  box.max = box.min + painter.Snap(size);
+  const Vec2 corner = painter.Snap(box.min);
+  box = source ? Box{corner, corner + painter.Snap(size)} : painter.SnapEdges(box);
 
   const bool isWedge = _amount < 1 && (_fill == Fill::Clockwise || _fill == Fill::CounterClockwise);
   if (isWedge) return PaintWedge(painter, box, painter.Picture(_sprite, size));
@@ -89,7 +89,9 @@ void Image::PaintSliced(Painter& painter, Box box) const {
                        region.uv.max};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [&](const Vec2* edges) { return Box{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}}; };
+      const auto cell = [&](const Vec2* edges) {
+        return Box{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}};
+      };
       PaintPiece(painter, box, cell(lines), {region.texture, cell(cuts)});
     }
   }

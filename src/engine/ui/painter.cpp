@@ -43,6 +43,7 @@ void Painter::Enter(const Rect& rect) {
   }
   Mat4& matrix = _state.matrix = _state.drawnScale * rect.Owner().Matrix();
   _state.snaps = Vec2{matrix[0]} == Vec2{1, 0} && Vec2{matrix[1]} == Vec2{0, 1};
+  _state.slip = Vec2{matrix[3]} - Snap(Vec2{matrix[3]});
   matrix[3] = {Snap(Vec2{matrix[3]}), 0, 1};
   // Only two densities, or a pulsing object would fill the atlas.
   constexpr float enlarged = 1.25f;

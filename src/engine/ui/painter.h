@@ -27,6 +27,8 @@ class Painter {
   float Density() const { return _state.density; }
   /// Moves a point to the nearest pixel, if the present object stands square on the screen at its own size.
   Vec2 Snap(Vec2 point) const;
+  /// Moves each edge to the pixel nearest its true place, so that boxes which touch show no seam.
+  Box SnapEdges(Box box) const { return {Snap(box.min + _state.slip), Snap(box.max + _state.slip)}; }
 
   /// For a sprite that is to cover `size` units; plain white for none.
   Region Picture(const Sprite& sprite, Vec2 size);
@@ -51,6 +53,7 @@ class Painter {
     Mat4 matrix{1};
     Shading shading;
     Box clip;
+    Vec2 slip{0};  ///< From the snapped origin to the true one.
     float density = 1;
     bool snaps = false;
   };

@@ -66,6 +66,7 @@ class CharacterBar::View {
   }
 
   void RaiseTexts() {
+    if (Time::Scale() == 0) return;  // They would fly off the screen while the tutorial holds the fight.
     for (auto i = std::ssize(_activeDmgText) - 1; i >= 0; --i) {
       DmgText& shown = _activeDmgText[i];
       shown.textDmg->SetLocalPosition(shown.textDmg->LocalPosition() + textRisePerFrame);

@@ -112,7 +112,8 @@ TEST_F(SceneFlow, TheTutorialHoldsCountdownsOutsideItsBattles) {
   Start("Gameplay");
   MM::GameManager().SetIsTutorial(true);
   const auto runs = [](int lesson, bool nocheck = false) {
-    GetUIClass<TutorialPage>()->OnClickSkipPanel(lesson);
+    auto* page = GetUIClass<TutorialPage>();
+    if (page->GetCurrentPhase() != lesson) page->OnClickSkipPanel(lesson);
     GameTimer timer;
     timer.Start(1);
     return timer.CheckTimeEvent(1, nocheck);

@@ -83,6 +83,7 @@ void ChooseNamePopup::Show() {
   SetInfo({});
   Part(buttonReturningPlayer)->SetActive(!HasAccount());
   UIElement::Show();
+  Part<ui::InputField>(inputName)->Focus();
 }
 
 void ChooseNamePopup::OnEndEditName(const std::string& newData) { SetError(NameError(newData)); }
