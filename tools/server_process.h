@@ -39,21 +39,9 @@ class ChildProcess {
  public:
   /// Returns once the program has printed its first line, or has ended.
   ChildProcess(const std::string& program, std::vector<std::string> arguments) {
-    const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    arguments.insert(arguments.begin(), buildFolder / "bin" / program);
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (_id = fork()) < 0) throw std::runtime_error("cannot start a process");
-    if (_id == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      dup2(ends[1], STDOUT_FILENO);
-      dup2(ends[1], STDERR_FILENO);
-      execv(argv[0], argv.data());
-      _exit(EXIT_FAILURE);
-    }
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    _id = StartProgram("varnholm-server", std::move(arguments), ends[1], {STDOUT_FILENO, STDERR_FILENO});
     close(ends[1]);
     for (char c = 0; read(ends[0], &c, 1) == 1 && c != '\n';) _firstLine += c;
     // Nobody reads the log, and a full pipe would hold the program up.

@@ -128,25 +128,10 @@ class RemotePlayer {
   static constexpr float settleSeconds = 0.3f;
 
   void Launch() {
-    std::string program =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin/varnholm-drive";
-    std::vector<char*> argv{program.data()};
-    for (std::string& argument : _arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("cannot make a socket");
-    const pid_t id = fork();
-    if (id < 0) throw std::runtime_error("cannot start a process");
-    if (id == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      dup2(ends[1], STDIN_FILENO);
-      dup2(ends[1], STDOUT_FILENO);
-      execv(argv[0], argv.data());
-      _exit(EXIT_FAILURE);
-    }
+    _id = tools::StartProgram("varnholm-drive", _arguments, ends[1], {STDIN_FILENO, STDOUT_FILENO});
     close(ends[1]);
-    _id = id;
     _socket = ends[0];
   }
 

@@ -1,0 +1,189 @@
+#include "engine/ui/input_field.h"
+#include "game/screens/social/mail_popup.h"
+#include "game/services/account_test.h"
+#include "game/services/i_chat_manager.h"
+#include "game/services/i_sharing_manager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string safeArea = "Canvas/MenuPage/SafeArea_Panel/";
+const std::string friendRows = safeArea + "Panel_Friends/ScrollRect_Friends/VerticalLayoutGroup_Friends";
+const std::string leaderboard = "Canvas/MenuLeaderboardPopup/Panel_Back/";
+const std::string leaderRows = leaderboard + "ScrollRect_Players/VerticalLayoutGroup_Players";
+const std::string profile = "Canvas/PlayerLeaderboardInfoPopup/";
+
+class Social : public AccountTest {
+ protected:
+  Stranger& AddFriend(const std::string& name) {
+    Stranger& stranger = AddStranger(name);
+    stranger.Backend().RequestFriend(Backend().AccountId(), {});
+    stranger.client.Chat().Connect();
+    RunFrames(10);
+    EXPECT_EQ(Await([&](auto ok, auto fail) { Backend().ConfirmFriendRequest(stranger.Id(), ok, fail); }), "ok");
+    return stranger;
+  }
+
+  Stranger& AddRival(const std::string& name, int rating) {
+    return AddStranger(name, {{"SOLO_RANKED_RATING", rating}, {"SOLO_RANKED_GAMES_COUNT", 20}, {"SOLO_RANKED_WINS_COUNT", 7}});
+  }
+
+  /// Sends the fields to the player, joined as the game joins them.
+  void Whisper(Stranger& sender, const std::vector<std::string>& fields) {
+    std::string text;
+    for (const std::string& field : fields) text += (text.empty() ? "" : "\u255A") + field;
+    sender.client.Chat().SendPrivateMessage(Backend().AccountId(), text);
+    RunFrames(10);
+  }
+
+  void Say(Stranger& sender, const std::string& text) { Whisper(sender, {"0", sender.Id(), Backend().AccountId(), text}); }
+
+  void Tap(const std::string& path) {
+    Click(path);
+    Step(0.5f);
+  }
+
+  void OpenFriends() {
+    Enable(safeArea + "Button_Friends");
+    Tap(safeArea + "Button_Friends");
+  }
+
+  /// Of each shown row of a list.
+  static std::vector<std::string> Texts(const std::string& list, const std::string& part) {
+    std::vector<std::string> texts;
+    for (const ObjectRef& row : ObjectAt(list)->Children()) {
+      if (row->IsActive()) texts.push_back(Text(list + "/#" + std::to_string(row->SiblingIndex()) + part));
+    }
+    return texts;
+  }
+
+  void ExpectLegibleAtEveryShape() {
+    for (const glm::ivec2 size : {glm::ivec2{1024, 768}, {2520, 1080}, {1280, 720}}) {
+      Resize(size);
+      EXPECT_THAT(Lint(), IsEmpty()) << size.x << "x" << size.y;
+    }
+  }
+};
+
+TEST_F(Social, OnlyAWellFormedMessageInItsTrueSendersNameIsKept) {
+  Stranger& bob = AddFriend("Bob");
+  const std::string me = Backend().AccountId();
+  const std::string cleo = AddFriend("Cleo").Id();
+  const std::vector<std::string> refused[] = {
+      {"0", cleo, me, "forged"}, {"0", me, me, "forged"}, {"0", bob.Id(), cleo, "astray"},
+      {"1", bob.Id(), me, "invite"}, {"x", bob.Id(), me, "no type"}, {"0", bob.Id(), me},
+  };
+  for (const auto& fields : refused) Whisper(bob, fields);
+  EXPECT_FALSE(MM::ChatManager().HasUnreadMessages());
+
+  Whisper(bob, {"PRIVATE", bob.Id(), me, "x", "y"});
+  ASSERT_EQ(MM::ChatManager().ChatMessages().size(), 1u);
+  EXPECT_EQ(MM::ChatManager().ChatMessages().front().message, "x");
+}
+
+TEST_F(Social, AConversationShowsItsOwnMessagesLiterallyAndMarksThemRead) {
+  Stranger& bob = AddFriend("Bob");
+  Stranger& cleo = AddFriend("Cleo");
+  const std::string menuMark = safeArea + "Button_Friends/Panel_NewMessage";
+  const std::string lines = safeArea + "Panel_Messages/ScrollRect_Messages/VerticalLayoutGroup_Messages";
+  Say(bob, "<size=90>Hello</size>");
+  EXPECT_TRUE(Shown(menuMark));
+  OpenFriends();
+  EXPECT_TRUE(Shown(friendRows + "/#1/Button_Message/Image_NewMessage"));
+  EXPECT_FALSE(Shown(friendRows + "/#2/Button_Message/Image_NewMessage"));
+
+  Tap(friendRows + "/#1/Button_Message");
+  Say(bob, "Still there? I have found a line-up with six orcs and two angels that has not lost a round yet.");
+  EXPECT_FALSE(Shown(menuMark));
+  Say(cleo, "Not for this conversation");
+  EXPECT_TRUE(Shown(menuMark));
+
+  // The chat mends a broken connection by itself.
+  Link().SetState(State::Cut);
+  Step(2);
+  Link().SetState(State::Working);
+  Step(2);
+  Click(safeArea + "Panel_Messages/Image_InputFieldMessageBack/InputField_Message");
+  Type("Yes");
+  Settle();
+  EXPECT_THAT(Texts(lines, ""), ElementsAre("Ada: Yes", testing::StartsWith("Bob: Still"), "Bob: <size=90>Hello</size>"));
+  ExpectLegibleAtEveryShape();
+}
+
+TEST_F(Social, TheFriendsListKeepsItsOrderAndFollowsTheServer) {
+  Stranger& bob = AddFriend("Bob");
+  AddFriend("Zed");
+  OpenFriends();
+  AddFriend("Abe");
+  bob.Backend().DeclineFriend(Backend().AccountId(), {});
+  Step(11);
+  EXPECT_THAT(Texts(friendRows, "/Text_Name"), ElementsAre("Zed", "Abe"));
+
+  Tap(safeArea + "Panel_Friends/Button_RemoveFriends");
+  Tap(friendRows + "/#1/Button_Close");
+  ExpectLegibleAtEveryShape();
+  Tap(safeArea + "Panel_Friends/Panel_Remove/Button_Yes");
+  EXPECT_THAT(Texts(friendRows, "/Text_Name"), ElementsAre("Abe"));
+  EXPECT_EQ(Backend().Friends().size(), 1u);
+}
+
+TEST_F(Social, TheLeaderboardLeadsToEachPlayersProfile) {
+  AddRival("Bob", 1600).Backend().SetUserData({{"CURRENT_ICON_INDEX", "4000"}}, {});
+  AddRival("WWWWWWWWWWWWWWWWWWWW", 1700);
+  Backend().UpdateUserStatistic({{UserStatisticType::SOLO_UNRANKED_GAMES_COUNT, 4}, {UserStatisticType::SOLO_UNRANKED_WINS_COUNT, 3}}, {}, {});
+  Tap("Canvas/MenuPage/Button_Leaderboard");
+  EXPECT_THAT(Texts(leaderRows, "/Text_Rating"), ElementsAre("1700", "1600"));
+  EXPECT_EQ(Text(leaderboard + "Panel_Player/Text_Rank"), "Unranked");
+  ExpectLegibleAtEveryShape();
+
+  Tap(leaderRows + "/#2");
+  EXPECT_EQ(Text(profile + "Panel_Profile/Text_Rank"), "2");
+  ExpectLegibleAtEveryShape();
+  Tap(profile + "Button_Stats");
+  EXPECT_EQ(Text(profile + "Panel_Stats/Text_WinRateRanked"), "7(35%)");
+  ExpectLegibleAtEveryShape();
+  Tap(profile + "Button_Back");
+
+  // The answer about the other player comes when the own profile is open.
+  Link().SetDelay(net::Millis(2000));
+  Tap(leaderRows + "/#1");
+  Tap(profile + "Button_Back");
+  Tap(leaderboard + "Panel_Player");
+  Step(5);
+  EXPECT_EQ(Text(profile + "Panel_Profile/Text_Name"), "Ada");
+  Tap(profile + "Button_Stats");
+  EXPECT_EQ(Text(profile + "Panel_Stats/Text_WinRateUnranked"), "3(75%)");
+}
+
+TEST_F(Social, TheMailFormHidesItsPasswordAndUnlocksAfterAFailure) {
+  const std::string form = "Canvas/MailPopup/";
+  const std::string password = form + "Image_InputFieldPasswordBack/InputField_Password";
+  GetUIClass<MailPopup>()->SetLinkData();
+  MM::UIManager().ShowPopup(MailPopup::key);
+  Tap(password);
+  Type("analytical");
+  EXPECT_THAT(Text(password + "/Text"), testing::Not(testing::HasSubstr("analytical")));
+  Tap(form + "Button_LogInOk");
+  EXPECT_TRUE(Shown(form + "Text_Error"));
+  ExpectLegibleAtEveryShape();
+  Tap(form + "Button_Back");
+  EXPECT_FALSE(Shown("Canvas/MailPopup"));
+  EXPECT_EQ(ObjectAt(password)->Get<ui::InputField>()->Value(), "");
+}
+
+TEST_F(Social, SharingSavesThePictureAndSaysWhere) {
+  MM::SharingManager().ShareImageWithText();
+  Step(0.5f);
+  const std::filesystem::path file = Text("Canvas/ShareNotice/Background/Panel_Picture/Text_Detail");
+  EXPECT_EQ(file, home.Path() / "screenshot.png");
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+  ExpectLegibleAtEveryShape();
+  Tap("Canvas/ShareNotice/Background/Button_Ok");
+  EXPECT_FALSE(Shown("Canvas/ShareNotice"));
+}
+
+}  // namespace
+}  // namespace game
