@@ -102,8 +102,9 @@ TEST(AccountJourney, ThePlayerIsNeverLeftBlockedWhileTheServerIsAway) {
     ada.Click(menu + "Toggle_SinglePlayer");
     ada.Step(1.5f);
     ada.Click(menu + "Button_Endurance");
-    ada.ClickWhenShown("HOMEBUTTON");
-    ada.ClickWhenShown("EXITBUTTON");
+    ada.ClickWhenShown("Canvas/ShopPopup/Button_Close");
+    ada.ClickWhenShown("Canvas/GamePage/Button_Home");
+    ada.ClickWhenShown("Canvas/SaveExitPopup/Background/ExitButton");
     ada.Until("Canvas/MenuPage");
   };
 
