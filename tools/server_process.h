@@ -35,13 +35,30 @@ class ScratchFolder {
   std::filesystem::path _path;
 };
 
+/// Starts one of this build's programs, with `descriptor` in the place of each of `streams`. It ends with its caller.
+inline pid_t StartProgram(const std::string& name, std::vector<std::string> arguments, int descriptor, std::initializer_list<int> streams) {
+  const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  arguments.insert(arguments.begin(), buildFolder / "bin" / name);
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const pid_t id = fork();
+  if (id < 0) throw std::runtime_error("cannot start a process");
+  if (id > 0) return id;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  for (const int stream : streams) dup2(descriptor, stream);
+  execv(argv[0], argv.data());
+  _exit(EXIT_FAILURE);
+}
+
 class ChildProcess {
  public:
   /// Returns once the program has printed its first line, or has ended.
   ChildProcess(const std::string& program, std::vector<std::string> arguments) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    _id = StartProgram("varnholm-server", std::move(arguments), ends[1], {STDOUT_FILENO, STDERR_FILENO});
+    _id = StartProgram(program, std::move(arguments), ends[1], {STDOUT_FILENO, STDERR_FILENO});
     close(ends[1]);
     for (char c = 0; read(ends[0], &c, 1) == 1 && c != '\n';) _firstLine += c;
     // Nobody reads the log, and a full pipe would hold the program up.
