@@ -1,14 +1,20 @@
-// STAND-IN: an online service that is never connected. It only holds the seats' records.
+// STAND-IN: an online service that keeps the connection up and holds the seats' records, but enters no room.
 #pragma once
 
+#include "game/core/mm.h"
 #include "game/online/i_online_manager.h"
+#include "net/client.h"
 
 namespace game {
 
 class OnlineManager final : public IOnlineManager {
  public:
-  bool isWasInited() const override { return false; }
-  bool IsConnected() const override { return false; }
+  void Update() override {
+    if (_staysConnected) MM::Net().Rooms().Connect();
+  }
+
+  bool isWasInited() const override { return _wasInited; }
+  bool IsConnected() const override { return _wasInited && MM::Net().Rooms().IsConnected(); }
   bool IsMasterClient() const override { return false; }
   OnlineGameType CurrentRoomType() const override { return _roomType; }
   void SetCurrentRoomType(OnlineGameType type) override { _roomType = type; }
@@ -26,9 +32,15 @@ class OnlineManager final : public IOnlineManager {
   GamePhase GetNetPhase() const override { return GamePhase::NONE; }
   int GetNetWave() const override { return 0; }
 
-  void Connect(std::function<void()> onSuccess, std::function<void(const std::string&)>) override { onSuccess(); }
-  void Disconnect() override {}
-  void OnDisconnected(net::DisconnectCause) override {}
+  void Connect(std::function<void()> onSuccess, std::function<void(const std::string&)>) override {
+    _wasInited = _staysConnected = true;
+    onSuccess();
+  }
+  void Disconnect() override {
+    _staysConnected = false;
+    MM::Net().Rooms().Disconnect();
+  }
+  void OnDisconnected(net::DisconnectCause) override { _staysConnected = true; }
   void EnterLobby(OnlineGameType) override {}
   void LeaveGame(bool) override {}
   void LeaverReturn() override {}
@@ -44,6 +56,8 @@ class OnlineManager final : public IOnlineManager {
   void SendEvent(RoomEventCode, const std::vector<net::EventItem>&, const std::vector<int>&) override {}
 
  private:
+  bool _wasInited = false;
+  bool _staysConnected = false;
   OnlineGameType _roomType = OnlineGameType::NONE;
   SeatRecords _players;
   int _selected = -1;

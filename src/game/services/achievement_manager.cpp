@@ -141,10 +141,13 @@ void AchievementManager::CheckAchieve() {
 }
 
 void AchievementManager::CheckDaily() {
+  // The offer may be older than the reload which found today's bonus claimed.
+  if (CheckDailyTimer()) return;
   const DailyName name = _userDailyData;
   const std::size_t index = IndexOf(name);
   // With the date, the claim is told from yesterday's even if today's reset never reached the server.
-  const net::UserData marks{UserDataEntry(KeyOf(name), true), UserDataEntry(UserDataType::DAILY_BONUS_DATE, _dailyBonusDate)};
+  const net::UserData marks{UserDataEntry(KeyOf(name), true),
+                            UserDataEntry(UserDataType::DAILY_BONUS_DATE, _dailyBonusDate)};
   Claim(marks, DailyBonus()[index].reward, _dailyClaimed[index], [this, name] { GetDaily(name); });
 }
 
@@ -155,7 +158,8 @@ void AchievementManager::Claim(const net::UserData& marks, int crowns, bool& cla
   const auto onFail = [this, &claimed, reoffer](const std::string& error) {
     claimed = false;
     ReportFailedClaim(error);
-    if (_unpaid.empty()) MM::TimerManager().AddTimer(*this, &AchievementManager::ReofferUnpaid, reofferSeconds, {.loop = true});
+    if (_unpaid.empty())
+      MM::TimerManager().AddTimer(*this, &AchievementManager::ReofferUnpaid, reofferSeconds, {.loop = true});
     _unpaid.push_back(reoffer);
   };
   MM::BackendManager().ClaimReward(marks, crowns, WhileAlive(*this, onPaid), WhileAlive(*this, onFail));
