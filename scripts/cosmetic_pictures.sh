@@ -30,7 +30,8 @@ for weather in rain snowfall leaves; do
   picture "weather_$weather" meadow "$near" 2 "$hero$(effect "weather_$weather" '0 5 4')"
 done
 for victory in confetti fireworks coins light; do
-  picture "victory_$victory" ruins "$near" 1.9 "$winner$(effect "victory_$victory" '0 2 4.3')"
+  picture "victory_$victory" swamp "$near" 2.6 \
+    "$winner$(effect "victory_$victory" '-1.3 2 5')$(effect "victory_$victory" '1.3 2 5.5')"
 done
 for damage in arcane fire frost lightning; do
   picture "damage_$damage" ruins "$close" 0.98 "$(effect "damage_$damage" '0 0 0' "$flight")"

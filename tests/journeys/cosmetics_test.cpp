@@ -18,8 +18,6 @@ class Cosmetics : public support::GameTest {
     const auto button = ObjectAt(menu + "Button_RewardedAds")->Get<engine::ui::Button>();
     ASSERT_TRUE(RunUntil([&] { return button->IsInteractable(); }));
     Click(menu + "Button_RewardedAds");
-    Step(5.5f);
-    if (Shown("Canvas/Advert(Clone)")) Click("Canvas/Advert(Clone)/Button_Close");
     AcceptReward();
     Step(1);
     if (Shown("Canvas/YouBoughtPopup")) AcceptReward();
