@@ -19,7 +19,7 @@ struct Client::Parts {
 
 Client::Client(std::unique_ptr<Link> link, const Clock& clock) : parts(new Parts{std::move(link), clock}) {}
 
-Client::~Client() = default;
+Client::~Client() { parts->requests.Finish(); }
 
 void Client::Poll() {
   // All is collected before any callback runs, so what a callback asks for is answered in a later frame.

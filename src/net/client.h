@@ -17,7 +17,7 @@ namespace net {
 class Client {
  public:
   Client(std::unique_ptr<Link> link, const Clock& clock);
-  /// Requests that still wait are dropped; no callback runs.
+  /// Gives the account's waiting requests up to two seconds to reach the server. No callback runs.
   ~Client();
 
   /// Once a frame. When a callback throws, what was not delivered yet comes with the next call.

@@ -1,9 +1,14 @@
 #include "net/requests.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace net {
 namespace {
 
 constexpr Millis requestTimeout{15'000};
+constexpr Millis longestFinish{2'000};
+constexpr Millis finishPollInterval{1};
 
 Error Unreachable(const std::string& reason = "") {
   return {ErrorCode::Unreachable, reason.empty() ? "Cannot reach the server" : reason};
@@ -104,6 +109,19 @@ void Requests::Settle(Job job, const Answer& answer) {
 
 void Requests::Deliver() {
   while (!due.empty()) PopFront(due)();
+}
+
+void Requests::Finish() {
+  const auto deadline = std::chrono::steady_clock::now() + longestFinish;
+  while (std::ranges::find(waiting, Kind::Account, &Job::kind) != waiting.end()) {
+    const auto awaited = mailbox;
+    link.Poll();
+    Collect();
+    const bool answered = mailbox != awaited;
+    // On a stepped clock work is done in place: what has not come now will not come by waiting.
+    if (clock.Stepped() ? !answered : std::chrono::steady_clock::now() >= deadline) return;
+    if (!answered) std::this_thread::sleep_for(finishPollInterval);
+  }
 }
 
 }  // namespace net

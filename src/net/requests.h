@@ -47,6 +47,9 @@ class Requests {
   void Collect();
   void Deliver();
 
+  /// Blocks, briefly, until the account's requests have been carried out. Delivers nothing.
+  void Finish();
+
  private:
   using Answer = Result<wire::Json>;
 

@@ -15,16 +15,20 @@ bool FitsInt32(const Json& number) {
   return number.is_number_integer() && number.get<std::int64_t>() >= Limits::min();
 }
 
+void CheckLimits(const Json& value, int depth) {
+  if (depth > maxDepth) throw Malformed("nested too deeply");
+  if (value.is_number() && !FitsInt32(value)) throw Malformed("bad number");
+  if (!value.is_structured()) return;
+  for (const Json& part : value) CheckLimits(part, depth + 1);
+}
+
 }  // namespace
 
 Json Parse(std::string_view text) {
-  const auto check = [](int depth, Json::parse_event_t event, Json& value) {
-    if (depth > maxDepth) throw Malformed("nested too deeply");
-    if (event == Json::parse_event_t::value && value.is_number() && !FitsInt32(value)) throw Malformed("bad number");
-    return true;
-  };
-  Json message = Json::parse(text, check, /*allow_exceptions=*/false);
+  // The parser does not recurse, so the limits can wait. Given a callback, it takes quadratic time over wide lists.
+  Json message = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!message.is_object()) throw Malformed("not a JSON object");
+  CheckLimits(message, 0);
   return message;
 }
 

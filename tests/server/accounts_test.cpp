@@ -221,6 +221,25 @@ TEST_P(Accounts, RequestsKeepTheirOrderThroughAnExpiredTicket) {
   EXPECT_THAT(balances, ElementsAre(5, -1, 3));
 }
 
+TEST_P(Accounts, WhatIsWrittenJustBeforeQuittingIsKept) {
+  Player& ann = Registered();
+  {
+    net::Client quitter(OpenLink(), clock);
+    const auto unheard = [](const auto&) { ADD_FAILURE() << "a callback ran while the client ended"; };
+    quitter.Backend().LoginWithCustomId(ann.login.customId, unheard);
+    quitter.Backend().SetStatistics({{"SOLO_RANKED_RATING", 1419}}, unheard);
+    quitter.Backend().AddCrowns(7, unheard);
+  }
+  const auto info = InfoOf(ann);
+  EXPECT_EQ(info.statistics.at("SOLO_RANKED_RATING"), 1419);
+  EXPECT_EQ(info.balances.at("CN"), 7);
+
+  // Nor does a server that never answers keep the game from ending.
+  ann.link->SetState(net::FaultyLink::State::Silent);
+  ann.backend.AddCrowns(1, nullptr);
+  players.clear();
+}
+
 TEST_P(Accounts, EveryRequestIsAnsweredOnceWhenTheLinkFails) {
   Player& ann = Registered();
   int failures = 0;

@@ -106,6 +106,14 @@ TEST_P(BadInput, EndsItsOwnChannelOnly) {
   for (const Texts& messages : bad) EXPECT_FALSE(Survives(messages)) << "case " << &messages - bad;
 }
 
+TEST_P(BadInput, WideListsDoNotHangTheServer) {
+  std::string wide = R"({"op":"lobby","padding":[{})";
+  while (wide.size() < net::wire::maxMessageBytes - 10) wide += ",{}";
+  Texts messages(20, wide + "]}");
+  messages.front() = Hello();
+  EXPECT_TRUE(Survives(messages));
+}
+
 TEST_P(BadInput, MutatedCommandsHarmNobody) {
   const auto commands = json::parse(R"([
     {"op": "create", "lobby": "main", "own": {"RATING": 1},

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "net/network_link.h"
+#include "net/wire_constants.h"
 #include "server/server_test.h"
 
 namespace server::test {
@@ -102,6 +103,13 @@ TEST_P(PlainNetwork, RandomBytesHarmNobody) {
     babbler.Write(noise);
   }
   EXPECT_THAT(Told(ann), IsEmpty());
+}
+
+TEST_P(PlainNetwork, AnEndlessChunkHeaderIsHungUpOn) {
+  RawSocket flooder(url);
+  flooder.Write("POST /api/v1/register HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;");
+  flooder.Write(std::string(2 * net::wire::maxMessageBytes, 'x'));
+  Until([&] { return flooder.WasHungUpOn(); });
 }
 
 TEST_P(PlainNetwork, AClientThatNeverReadsIsDroppedAndHoldsNobodyUp) {

@@ -202,6 +202,25 @@ TEST_P(Rooms, PlacesAndEmptyRoomsRunOut) {
   EXPECT_FALSE(Rejoin(*bob, room));
 }
 
+TEST_P(Rooms, AnAccountCannotPileUpDesertedRooms) {
+  const auto desertRoom = [&](Player& player) {
+    Create(player);
+    const std::string name = player.rooms.CurrentRoom()->name;
+    player.rooms.Start({}, {});
+    player.rooms.LeaveRoom();
+    clock.Advance(10ms);
+    return name;
+  };
+  Player& ann = Online();
+  Player& mallory = Online();
+  const std::string annsRoom = desertRoom(ann);
+  Texts pile;
+  for (int i = 0; i < 10; ++i) pile.push_back(desertRoom(mallory));
+  EXPECT_FALSE(Rejoin(mallory, pile.front()));
+  EXPECT_TRUE(Rejoin(mallory, pile[pile.size() - 2]));
+  EXPECT_TRUE(Rejoin(ann, annsRoom));
+}
+
 TEST_P(Rooms, BothEndsNoticeSilenceAndThePlaceIsKept) {
   const auto [ann, bob, cid] = RoomOfThree();
   const auto pass = [&, bob = bob, cid = cid](int seconds) {

@@ -13,6 +13,7 @@ using net::wire::Malformed;
 using net::wire::Text;
 
 constexpr std::size_t maxRooms = 20'000;
+constexpr std::size_t maxDesertedRoomsPerCreator = 4;
 constexpr std::size_t roomNameBytes = 16;
 
 void HandleInRoom(Room& room, Visitor& visitor, const std::string& op, const Json& command) try {
@@ -56,6 +57,7 @@ void Matchmaker::HandleInLobby(Visitor& visitor, const std::string& op, const Js
 }
 
 void Matchmaker::Create(Visitor& visitor, const Json& command) {
+  EndSurplusRoomsOf(visitor.account.id);
   if (rooms.size() >= maxRooms) Refuse(ErrorCode::LimitReached, "The server is full");
   // Random, so that no name comes again, even after a restart.
   const std::string name = RandomHex(roomNameBytes);
@@ -63,6 +65,18 @@ void Matchmaker::Create(Visitor& visitor, const Json& command) {
   room->Admit(visitor, Field<net::MemberProperties>(command, "own"));
   unstarted.push_back(room.get());
   rooms.emplace(name, std::move(room));
+}
+
+void Matchmaker::EndSurplusRoomsOf(const std::string& creator) {
+  std::multimap<net::Millis, std::string> deserted;
+  for (const auto& [name, room] : rooms) {
+    if (const auto since = room->DesertedSince(); since && room->Creator() == creator) deserted.emplace(*since, name);
+  }
+  while (deserted.size() > maxDesertedRoomsPerCreator) {
+    const std::string oldest = deserted.extract(deserted.begin()).mapped();
+    std::erase(unstarted, rooms.at(oldest).get());
+    rooms.erase(oldest);
+  }
 }
 
 void Matchmaker::JoinRandom(Visitor& visitor, const Json& command) {

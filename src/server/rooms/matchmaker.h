@@ -22,6 +22,8 @@ class Matchmaker {
  private:
   void HandleInLobby(Visitor& visitor, const std::string& op, const net::wire::Json& command);
   void Create(Visitor& visitor, const net::wire::Json& command);
+  /// Or one client could fill the server, by starting and leaving room after room.
+  void EndSurplusRoomsOf(const std::string& creator);
   void JoinRandom(Visitor& visitor, const net::wire::Json& command);
   void Rejoin(Visitor& visitor, const net::wire::Json& command);
 

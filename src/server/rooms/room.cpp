@@ -50,6 +50,7 @@ void Room::Admit(Visitor& visitor, net::MemberProperties own) {
   const auto longKey = [](const auto& property) { return property.first.size() > maxKeyBytes; };
   if (own.size() > maxMemberProperties || std::ranges::any_of(own, longKey)) RefuseAsTooLarge();
 
+  if (creator.empty()) creator = visitor.account.id;
   if (!Lists(visitor.account.id)) places.push_back({{.number = ++lastNumber, .userId = visitor.account.id}});
   Place& place = *std::ranges::find(places, visitor.account.id, [](const Place& p) { return p.member.userId; });
   if (place.visitor) {
@@ -113,6 +114,11 @@ void Room::ExpireMembers() {
 }
 
 bool Room::HasRunOut() const { return master == nobody && (places.empty() || clock.Now() - emptySince >= emptyTtl); }
+
+std::optional<net::Millis> Room::DesertedSince() const {
+  if (master != nobody) return std::nullopt;
+  return emptySince;
+}
 
 void Room::ShortenEmptyTtl(net::Millis ttl) { emptyTtl = std::min(ttl, emptyTtl); }
 

@@ -15,6 +15,7 @@ class Room {
 
   const std::string& Lobby() const { return lobby; }
   const net::Properties& Properties() const { return properties; }
+  const std::string& Creator() const { return creator; }
   bool Started() const { return rules.has_value(); }
   bool TakesNewcomer(const std::string& account) const;
   bool Lists(const std::string& account) const;
@@ -33,6 +34,8 @@ class Room {
   /// Frees the places that have been held for too long.
   void ExpireMembers();
   bool HasRunOut() const;
+  /// Nothing while a member is active.
+  std::optional<net::Millis> DesertedSince() const;
 
  private:
   struct Place {
@@ -58,6 +61,7 @@ class Room {
   const net::Millis playerTtl;
   net::Millis emptyTtl;
 
+  std::string creator;        ///< The account that was admitted first.
   std::vector<Place> places;  ///< In joining order, which is the order of their numbers.
   int lastNumber = 0;
   int master = nobody;  ///< Nobody only while no member is active.

@@ -175,7 +175,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   const std::shared_ptr<Line> line;
   Services& services;
   std::string address;
-  beast::flat_buffer buffer;
+  /// The parser's own limits do not cover the headers and trailers of a chunked body.
+  beast::flat_buffer buffer{wire::maxMessageBytes};
   std::optional<http::request_parser<http::string_body>> parser;
   http::response<http::string_body> response;
 };
