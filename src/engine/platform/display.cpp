@@ -71,7 +71,7 @@ void Display::Run(World& world) {
 }
 
 void Display::Show() {
-  _renderer->DrawWorld(_renderer->LiveQuality()).CopyTo(0, GL_COLOR_BUFFER_BIT);
+  _renderer->DrawLive().CopyTo(0, GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(_window->Native());
 
   World& world = World::Current();

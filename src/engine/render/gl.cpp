@@ -127,7 +127,10 @@ Bitmap Target::Read() const {
 }
 
 Target& Sized(std::optional<Target>& slot, glm::ivec2 size, int samples) {
-  return slot && slot->Size() == size ? *slot : slot.emplace(size, samples);
+  if (slot && slot->Size() == size) return *slot;
+  slot.reset();
+  Name::DeleteDiscarded();
+  return slot.emplace(size, samples);
 }
 
 void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset) {

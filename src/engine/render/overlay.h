@@ -23,6 +23,8 @@ struct OverlayBatch {
 };
 
 struct Overlay {
+  /// More pictures follow at once, so what is slow to paint may wait for them.
+  bool hurried = false;
   std::vector<OverlayVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<OverlayBatch> batches;

@@ -21,7 +21,7 @@ Bitmap TakeLivePicture() {
 
 PictureStats DrawUnseenPicture() {
   Renderer& renderer = Renderer::Current();
-  renderer.DrawWorld(renderer.LiveQuality());
+  renderer.DrawLive();
   glFinish();
   return renderer.Stats();
 }

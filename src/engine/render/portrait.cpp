@@ -118,7 +118,7 @@ Bitmap RenderPortrait(const Object& subject, const PortraitStyle& style) {
 
     constexpr float outlineShare = 0.007f;
     Renderer& renderer = Renderer::Current();
-    const gl::Target target(style.pixels * supersampling);
+    const gl::Target& target = renderer.PortraitTarget(style.pixels * supersampling);
     renderer.DrawScene(list, target, Quality::Fine, std::max(static_cast<float>(target.Size().y) * outlineShare, 1.5f));
     portrait = Halved(target.Read());
   }

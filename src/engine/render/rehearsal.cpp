@@ -40,7 +40,7 @@ void PlanRehearsal(Renderer& renderer, Chores& chores) {
   };
   const auto asPortrait = [&](DrawList list) {
     chores.Add([&renderer, list = std::move(list)] {
-      renderer.DrawScene(list, gl::Target(portraitPixels), Quality::Fine, 1);
+      renderer.DrawScene(list, renderer.PortraitTarget(portraitPixels), Quality::Fine, 1);
     });
   };
 

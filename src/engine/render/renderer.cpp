@@ -57,8 +57,9 @@ Renderer& Renderer::Current() {
   return unseen->renderer;
 }
 
-const gl::Target& Renderer::DrawWorld(Quality quality) {
+const gl::Target& Renderer::DrawWorld(Quality quality, bool hurried) {
   // First, because painting the overlay may draw portraits.
+  _overlay.hurried = hurried;
   _overlay.vertices.clear();
   _overlay.indices.clear();
   _overlay.batches.clear();

@@ -22,11 +22,15 @@ class Renderer {
   Quality LiveQuality() const { return _liveQuality; }
 
   /// The current world's scene and overlay, at the size that Input has for the screen.
-  const gl::Target& DrawWorld(Quality quality);
+  const gl::Target& DrawWorld(Quality quality, bool hurried = false);
+  /// The next of a window's pictures.
+  const gl::Target& DrawLive() { return DrawWorld(_liveQuality, /*hurried=*/true); }
   /// At that size too, but without the overlay.
   const gl::Target& DrawSceneAlone(const DrawList& list, Quality quality);
   /// `outline` is in pixels.
   void DrawScene(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+  /// Portraits come in runs of one size, so their target is kept.
+  const gl::Target& PortraitTarget(glm::ivec2 pixels) { return gl::Sized(_portrait, pixels); }
   /// Of the last picture of the world.
   PictureStats Stats() const { return _stats; }
 
@@ -39,6 +43,7 @@ class Renderer {
   Overlay _overlay;
   std::optional<gl::Target> _picture;
   std::optional<gl::Target> _multisampled;
+  std::optional<gl::Target> _portrait;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/ui/sprite_source.h"
 
@@ -10,13 +11,16 @@ namespace {
 
 /// Pages are half as high on a screen that is smaller than the canvas.
 constexpr int pageSide = 2048;
-/// A picture of more pixels than this share of a page gets a texture of its own.
-constexpr int ownTextureShare = 8;
+/// A picture is large when a side is longer than this share of a page's.
+constexpr int largeShare = 4;
 constexpr int channels = 4;
 constexpr int whiteSide = 4;
 constexpr int shelfStep = 8;
 /// Counted from what one picture has needed, so that a crowded screen is not drawn anew every time.
-constexpr int sparePages = 2;
+constexpr std::size_t sparePages = 1;
+/// Loose pictures that are not on the screen may take this share of a page's memory.
+constexpr int staleShare = 2;
+constexpr int costlyWhenHurried = 2;
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
@@ -53,7 +57,9 @@ Bitmap Bordered(const Bitmap& bitmap) {
   return result;
 }
 
-void Retone(Bitmap& bitmap, Tone tone) {
+Bitmap Draw(const SpriteSource& sprite, glm::ivec2 size, Tone tone) {
+  Bitmap bitmap = sprite.draw(size);
+  if (tone == Tone::Plain) return bitmap;
   constexpr float gain = 1.12f;
   constexpr float lift = 10;
   for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += channels) {
@@ -61,6 +67,7 @@ void Retone(Bitmap& bitmap, Tone tone) {
     const Vec3 toned = tone == Tone::Grey ? Desaturated(color) : glm::min(color * gain + lift, 255.0f);
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(toned[channel]);
   }
+  return bitmap;
 }
 
 }  // namespace
@@ -70,10 +77,25 @@ Vec3 Desaturated(Vec3 color) {
   return glm::mix(Vec3{glm::dot(color, Vec3{0.3f, 0.59f, 0.11f})}, color, kept);
 }
 
-void Atlas::Tidy(float pixelsPerUnit) {
-  if (_areaOfFirstPicture == 0) _areaOfFirstPicture = _area;
-  if (pixelsPerUnit != _pixelsPerUnit || _area > _areaOfFirstPicture + sparePages * Area(PageSize())) *this = {};
+void Atlas::Tidy(float pixelsPerUnit, bool hurried) {
+  if (_pagesOfFirstPicture == 0) _pagesOfFirstPicture = _pages.size();
+  if (pixelsPerUnit != _pixelsPerUnit || _pages.size() > _pagesOfFirstPicture + sparePages) *this = {};
   _pixelsPerUnit = pixelsPerUnit;
+  _costlyAllowed = hurried ? costlyWhenHurried : std::numeric_limits<int>::max();
+  DropStalePictures();
+  ++_pictureNumber;
+}
+
+void Atlas::DropStalePictures() {
+  int staleArea = 0;
+  for (const auto& [key, loose] : _loose) {
+    if (loose.lastShown < _pictureNumber) staleArea += Area(loose.texture->Size());
+  }
+  while (staleArea > Area(PageSize()) / staleShare) {
+    const auto oldest = std::ranges::min_element(_loose, {}, [](const auto& entry) { return entry.second.lastShown; });
+    staleArea -= Area(oldest->second.texture->Size());
+    _loose.erase(oldest);
+  }
 }
 
 const Region& Atlas::Glyph(const Font& font, char32_t character, GlyphOptions options) {
@@ -93,15 +115,26 @@ const Region& Atlas::Glyph(const Font& font, char32_t character, GlyphOptions op
   return entry->second;
 }
 
-const Region& Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone) {
+Region Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone) {
   const glm::ivec2 size = SizeToDraw(sprite, pixels);
+  const bool isLarge = glm::any(glm::greaterThan(size, PageSize() / largeShare));
+  if (isLarge || sprite.isCostly) return LoosePicture(sprite, size, tone);
   const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, tone});
-  if (isNew) {
-    Bitmap bitmap = sprite.draw(size);
-    if (tone != Tone::Plain) Retone(bitmap, tone);
-    entry->second = Add(std::move(bitmap));
-  }
+  if (isNew) entry->second = Add(Draw(sprite, size, tone));
   return entry->second;
+}
+
+Region Atlas::LoosePicture(const SpriteSource& sprite, glm::ivec2 size, Tone tone) {
+  const LooseKey key{sprite.name, size.x, size.y, tone};
+  auto entry = _loose.find(key);
+  if (entry == _loose.end()) {
+    if (sprite.isCostly && _costlyAllowed-- <= 0) return {};
+    entry = _loose.emplace(key, Loose{std::make_unique<Texture>(Draw(sprite, size, tone))}).first;
+  }
+  Loose& loose = entry->second;
+  loose.lastShown = _pictureNumber;
+  if (Area(loose.texture->Size()) == 0) return {};
+  return {loose.texture.get(), {{0, 1}, {1, 0}}};
 }
 
 Region Atlas::White(Texture* lastUsed) {
@@ -113,13 +146,10 @@ Region Atlas::White(Texture* lastUsed) {
 
 glm::ivec2 Atlas::PageSize() const { return {pageSide, _pixelsPerUnit < 1 ? pageSide / 2 : pageSide}; }
 
-Region Atlas::Add(Bitmap bitmap) {
+Region Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
   const glm::ivec2 page = PageSize();
-  if (Area(bitmap.size) > Area(page) / ownTextureShare || glm::any(glm::greaterThan(bitmap.size, page / 2))) {
-    _area += Area(bitmap.size);
-    return {_largePictures.emplace_back(std::make_unique<Texture>(std::move(bitmap))).get(), {{0, 1}, {1, 0}}};
-  }
+  if (glm::any(glm::greaterThan(bitmap.size, page / 2))) throw std::runtime_error("A picture is too large for the UI");
   Shelf& shelf = ShelfFor(bitmap.size + 2);
   shelf.page->Write(shelf.free, Bordered(bitmap));
   const Vec2 topLeft = Vec2{shelf.free + 1} / Vec2{page};
@@ -143,7 +173,6 @@ void Atlas::AddPage() {
   const glm::ivec2 white{whiteSide};
   _pages.push_back(std::make_unique<Texture>(PageSize()));
   _pages.back()->Write({0, 0}, {white, std::vector<std::uint8_t>(Area(white) * channels, 255)});
-  _area += Area(PageSize());
   _usedRows = whiteSide;
 }
 

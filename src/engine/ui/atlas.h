@@ -31,11 +31,12 @@ Vec3 Desaturated(Vec3 color);
 class Atlas {
  public:
   /// Before each picture: starts afresh when the screen's scale has changed or too much has gathered.
-  void Tidy(float pixelsPerUnit);
+  /// When `hurried`, the picture gets only a few new costly sprites, and the rest follow in the next ones.
+  void Tidy(float pixelsPerUnit, bool hurried);
 
   const Region& Glyph(const Font& font, char32_t character, GlyphOptions options);
   /// With about that many pixels.
-  const Region& Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone);
+  Region Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone);
   /// Every page has some; this is that of `lastUsed`, if that is a page.
   Region White(Texture* lastUsed);
 
@@ -46,6 +47,15 @@ class Atlas {
     glm::ivec2 free;
     int height;
   };
+
+  /// A large or costly picture. It has a texture to itself, so that it can be dropped by itself.
+  struct Loose {
+    std::unique_ptr<Texture> texture;
+    int lastShown = 0;
+  };
+
+  /// The sprite's name, width, height and tone.
+  using LooseKey = std::tuple<std::string, int, int, Tone>;
 
   struct GlyphKey {
     const Font* font;
@@ -59,19 +69,22 @@ class Atlas {
   };
 
   glm::ivec2 PageSize() const;
-  Region Add(Bitmap bitmap);
+  Region LoosePicture(const SpriteSource& sprite, glm::ivec2 size, Tone tone);
+  void DropStalePictures();
+  Region Add(const Bitmap& bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
   void AddPage();
 
   std::vector<std::unique_ptr<Texture>> _pages;
-  std::vector<std::unique_ptr<Texture>> _largePictures;
   std::vector<Shelf> _shelves;
   int _usedRows = 0;  ///< Of the last page.
-  int _area = 0;      ///< Of all textures, in pixels.
-  int _areaOfFirstPicture = 0;
+  std::size_t _pagesOfFirstPicture = 0;
+  int _pictureNumber = 0;
+  int _costlyAllowed = 0;  ///< In the rest of this picture.
   float _pixelsPerUnit = 0;
   std::unordered_map<GlyphKey, Region, GlyphHash> _glyphs;
   std::unordered_map<std::string, std::map<std::tuple<int, int, Tone>, Region>> _pictures;
+  std::map<LooseKey, Loose> _loose;
 };
 
 }  // namespace engine::ui

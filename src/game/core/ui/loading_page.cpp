@@ -10,6 +10,7 @@
 #include "game/core/ui/loading_tip.h"
 #include "game/core/ui/ui_element.h"
 #include "game/match/cosmetics.h"
+#include "game/match/prefetch.h"
 #include "game/online/i_online_manager.h"
 
 namespace game {
@@ -43,6 +44,7 @@ class LoadingPage final : public UIElement {
     bar->SetFillAmount(0);
     SetText("Panel_Solo/Text_Loading", RandomLoadingTip());
     isFirst = true;
+    PrefetchOwnBoard();
     if (MM::StateManager().AppState() == ApplicationState::STATE_ONLINE_GAME) ShowSeats();
     UIElement::Show();
   }
