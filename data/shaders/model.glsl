@@ -24,8 +24,8 @@ vec3 Lit(vec3 paint, vec3 at, vec3 n, vec2 finish, vec2 exposure) {
 #ifdef PER_PIXEL
   lit += rim * (paint + 0.35) * edge * edge * upwards * 0.6;
 #else
-  // No outline goes with this shader, so the edge darkens instead.
-  lit *= 1.04 - edge * (0.7 - 0.3 * upwards);
+  // Vertices are too far apart for a rim, and only the silhouette gets an outline: darker edges part the limbs.
+  lit *= 1.04 - edge * (0.5 - 0.3 * upwards);
 #endif
 #endif
 

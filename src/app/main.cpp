@@ -1,4 +1,5 @@
 // The game in its window.
+#include <future>
 #include <random>
 
 #include "app/application.h"
@@ -6,15 +7,13 @@
 #include "engine/base/console.h"
 #include "engine/data/document.h"
 #include "engine/platform/display.h"
+#include "engine/render/picture.h"
+#include "engine/scene/chores.h"
 
 namespace {
 
 void Play(const app::Options& options) {
   app::Application game(options, app::Application::Pace::Real);
-  engine::Display display({.title = "Varnholm",
-                           .size = options.size,
-                           .fullscreen = options.fullscreen,
-                           .icon = engine::DataFolder() / "icon.svg"});
 
   // The game gets over a fault in one frame, but not over a broken data file.
   engine::World& world = game.World();
@@ -26,13 +25,22 @@ void Play(const app::Options& options) {
     world.RequestQuit();
   });
 
+  // Loading the graphics driver takes a while, in which the first scene can be read and its pictures painted.
+  world.LoadScene(options.scene);
+  auto firstFrame = std::async(std::launch::async, [&world] {
+    world.RunFrame();
+    engine::PrepareOverlay();
+  });
+  engine::Display display({.title = "Varnholm",
+                           .size = options.size,
+                           .fullscreen = options.fullscreen,
+                           .icon = engine::DataFolder() / "icon.svg"});
+  firstFrame.get();
+
   // Opening a sound device can be slow, so it waits until the first picture is up.
   std::optional<engine::AudioOutput> sound;
-  world.onInput.Subscribe(world, [&] {
-    if (world.FrameCount() == 2) sound.emplace(world);
-  });
+  world.System<engine::Chores>().Add([&] { sound.emplace(world); });
 
-  world.LoadScene(options.scene);
   display.Run(world);
   game.Quit();
   if (brokenData) throw *brokenData;

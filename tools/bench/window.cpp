@@ -11,6 +11,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/camera.h"
+#include "engine/scene/chores.h"
 #include "engine/scene/world.h"
 #include "game/core/mm.h"
 #include "game/core/ui/i_ui_manager.h"
@@ -54,7 +55,7 @@ class Audience : public engine::Trackable {
   Audience() {
     World::Current().onLateUpdate.Subscribe(*this, &Audience::AfterFrame);
     _display.Show();
-    _sound.emplace(World::Current());
+    World::Current().System<engine::Chores>().Add([this] { _sound.emplace(World::Current()); });
     _stopwatch.LapMs();
   }
 

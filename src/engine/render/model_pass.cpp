@@ -23,6 +23,7 @@ struct DeviceMesh {
   std::optional<gl::Geometry> body;
   std::optional<gl::Geometry> hull;
   std::optional<FrontFaces> frontFaces;
+  std::vector<BoneBox> boneBoxes;
 };
 
 DeviceMesh& OnTheDevice(const Mesh& mesh) {
@@ -85,6 +86,8 @@ void ModelPass::DrawSolid(const DrawList& list, Quality quality, Vec2 outline) {
   for (const ModelDraw& draw : list.models) {
     if (draw.IsSeenThrough()) continue;
     SetModel(program, draw);
+    // Leaves the alpha of 0 by which the edge pass knows a figure.
+    if (quality == Quality::Fast && draw.outlined) program.Set("cover", 0.0f);
     DrawBody(draw, list.view.Eye(), quality);
   }
   if (quality == Quality::Fine) DrawOutlines(list, outline);
@@ -149,6 +152,18 @@ void ModelPass::DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip)
 void ModelPass::Unload(std::span<const ModelDraw> models) {
   for (const ModelDraw& draw : models) draw.model->BakedMesh().onTheDevice.reset();
   gl::Name::DeleteDiscarded();
+}
+
+const std::vector<BoneBox>& ModelPass::BoneBoxes(const Mesh& mesh) {
+  std::vector<BoneBox>& boxes = OnTheDevice(mesh).boneBoxes;
+  if (!boxes.empty()) return boxes;
+  for (const Vertex& vertex : mesh.vertices) {
+    auto box = std::ranges::find(boxes, vertex.bone, &BoneBox::bone);
+    if (box == boxes.end()) box = boxes.insert(box, {vertex.bone, vertex.position, vertex.position});
+    box->min = glm::min(box->min, vertex.position);
+    box->max = glm::max(box->max, vertex.position);
+  }
+  return boxes;
 }
 
 void ModelPass::DrawWhole(const gl::Geometry& geometry) {

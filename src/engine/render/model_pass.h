@@ -8,8 +8,18 @@
 
 namespace engine {
 
-/// Fast is for drawing without a graphics card: light at each vertex, no outlines or multisampling, the scenery reused.
+struct Mesh;
+
+/// Fast is for drawing without a graphics card: light at each vertex, the scenery reused, and an EdgePass in place of
+/// hulls and multisampling.
 enum class Quality { Fast, Fine };
+
+/// Around the vertices of one bone, at rest.
+struct BoneBox {
+  int bone;
+  Vec3 min;
+  Vec3 max;
+};
 
 class ModelPass {
  public:
@@ -23,6 +33,7 @@ class ModelPass {
   void DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip);
   /// Frees their meshes on the device, until they are next drawn.
   static void Unload(std::span<const ModelDraw> models);
+  static const std::vector<BoneBox>& BoneBoxes(const Mesh& mesh);
 
  private:
   gl::Program& LitProgram(Quality quality) { return quality == Quality::Fine ? _litAtPixels : _litAtVertices; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -23,8 +24,10 @@ struct OverlayBatch {
 };
 
 struct Overlay {
-  /// More pictures follow at once, so what is slow to paint may wait for them.
-  bool hurried = false;
+  static constexpr int unlimited = std::numeric_limits<int>::max();
+
+  /// How many portraits and the like may be drawn anew for this picture. The rest wait for a later one.
+  int mostCostlySprites = unlimited;
   std::vector<OverlayVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<OverlayBatch> batches;

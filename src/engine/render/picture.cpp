@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,11 @@ Bitmap TakeScreenshot() { return Opaque(Renderer::Current().DrawWorld(Quality::F
 Bitmap TakeLivePicture() {
   Renderer& renderer = Renderer::Current();
   return Opaque(renderer.DrawWorld(renderer.LiveQuality()).Read());
+}
+
+void PrepareOverlay() {
+  Overlay overlay{.mostCostlySprites = 0};
+  World::Current().System<OverlayPainters>().onPaint(overlay);
 }
 
 PictureStats DrawUnseenPicture() {

@@ -16,6 +16,9 @@ Bitmap TakeScreenshot();
 /// The same as the window would show it on this machine: plainer where there is no graphics card.
 Bitmap TakeLivePicture();
 
+/// Paints the glyphs and sprites that the next picture will need, but no portraits. It leaves OpenGL alone.
+void PrepareOverlay();
+
 /// Draws off screen just what the window would on this machine, and waits until it is done. For measuring.
 PictureStats DrawUnseenPicture();
 

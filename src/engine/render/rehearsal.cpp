@@ -45,6 +45,7 @@ void PlanRehearsal(Renderer& renderer, Chores& chores) {
   };
 
   asInWindow(WithModels({Prop()}));
+  asInWindow(WithModels({Prop({}, true)}));
   asInWindow(WithModels({Prop(halfClear)}));
   asPortrait(WithModels({Prop()}));
   asPortrait(WithModels({Prop({}, true)}));

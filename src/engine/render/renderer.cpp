@@ -12,6 +12,7 @@ namespace {
 
 /// In canvas units.
 constexpr float outlineWidth = 1.6f;
+constexpr int costlySpritesPerLivePicture = 2;
 
 Renderer* current = nullptr;
 
@@ -57,9 +58,11 @@ Renderer& Renderer::Current() {
   return unseen->renderer;
 }
 
-const gl::Target& Renderer::DrawWorld(Quality quality, bool hurried) {
+const gl::Target& Renderer::DrawLive() { return DrawWorld(_liveQuality, costlySpritesPerLivePicture); }
+
+const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   // First, because painting the overlay may draw portraits.
-  _overlay.hurried = hurried;
+  _overlay.mostCostlySprites = mostCostlySprites;
   _overlay.vertices.clear();
   _overlay.indices.clear();
   _overlay.batches.clear();
@@ -90,6 +93,7 @@ void Renderer::DrawScene(const DrawList& list, const gl::Target& target, Quality
   _scenery.Draw(list, target, quality);
   _models.DrawSolid(list, quality, 2 * outline / Vec2{target.Size()});
   _flats.DrawLayer(list, Layer::Ground);
+  if (quality == Quality::Fast) _edges.Draw(list, target.Size());
   _models.DrawSeenThrough(list, quality);
   _flats.DrawLayer(list, Layer::Air);
   _flats.DrawLayer(list, Layer::Top);

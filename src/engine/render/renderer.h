@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/edge_pass.h"
 #include "engine/render/flat_pass.h"
 #include "engine/render/scenery_pass.h"
 
@@ -22,9 +23,9 @@ class Renderer {
   Quality LiveQuality() const { return _liveQuality; }
 
   /// The current world's scene and overlay, at the size that Input has for the screen.
-  const gl::Target& DrawWorld(Quality quality, bool hurried = false);
+  const gl::Target& DrawWorld(Quality quality, int mostCostlySprites = Overlay::unlimited);
   /// The next of a window's pictures.
-  const gl::Target& DrawLive() { return DrawWorld(_liveQuality, /*hurried=*/true); }
+  const gl::Target& DrawLive();
   /// At that size too, but without the overlay.
   const gl::Target& DrawSceneAlone(const DrawList& list, Quality quality);
   /// `outline` is in pixels.
@@ -40,6 +41,7 @@ class Renderer {
   ModelPass _models{_stats};
   SceneryPass _scenery{_models};
   FlatPass _flats{_stats};
+  EdgePass _edges{_stats};
   Overlay _overlay;
   std::optional<gl::Target> _picture;
   std::optional<gl::Target> _multisampled;

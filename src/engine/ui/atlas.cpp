@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 #include "engine/ui/sprite_source.h"
 
@@ -20,7 +19,6 @@ constexpr int shelfStep = 8;
 constexpr std::size_t sparePages = 1;
 /// Loose pictures that are not on the screen may take this share of a page's memory.
 constexpr int staleShare = 2;
-constexpr int costlyWhenHurried = 2;
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
@@ -77,11 +75,11 @@ Vec3 Desaturated(Vec3 color) {
   return glm::mix(Vec3{glm::dot(color, Vec3{0.3f, 0.59f, 0.11f})}, color, kept);
 }
 
-void Atlas::Tidy(float pixelsPerUnit, bool hurried) {
+void Atlas::Tidy(float pixelsPerUnit, int mostCostlySprites) {
   if (_pagesOfFirstPicture == 0) _pagesOfFirstPicture = _pages.size();
   if (pixelsPerUnit != _pixelsPerUnit || _pages.size() > _pagesOfFirstPicture + sparePages) *this = {};
   _pixelsPerUnit = pixelsPerUnit;
-  _costlyAllowed = hurried ? costlyWhenHurried : std::numeric_limits<int>::max();
+  _costlyAllowed = mostCostlySprites;
   DropStalePictures();
   ++_pictureNumber;
 }

@@ -31,11 +31,10 @@ Vec3 Desaturated(Vec3 color);
 class Atlas {
  public:
   /// Before each picture: starts afresh when the screen's scale has changed or too much has gathered.
-  /// When `hurried`, the picture gets only a few new costly sprites, and the rest follow in the next ones.
-  void Tidy(float pixelsPerUnit, bool hurried);
+  void Tidy(float pixelsPerUnit, int mostCostlySprites);
 
   const Region& Glyph(const Font& font, char32_t character, GlyphOptions options);
-  /// With about that many pixels.
+  /// With about that many pixels. Nothing for a new costly sprite when this picture has had its share of them.
   Region Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone);
   /// Every page has some; this is that of `lastUsed`, if that is a page.
   Region White(Texture* lastUsed);

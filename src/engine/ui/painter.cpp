@@ -14,7 +14,7 @@ constexpr float overhang = 200;
 
 Painter::Painter(Overlay& overlay, Atlas& atlas)
     : _overlay(overlay), _atlas(atlas), _pixelsPerUnit(Input::Current().PixelsPerUnit()) {
-  _atlas.Tidy(_pixelsPerUnit, overlay.hurried);
+  _atlas.Tidy(_pixelsPerUnit, overlay.mostCostlySprites);
   _state.clip = {Vec2{0}, Input::Current().CanvasSize()};
 }
 

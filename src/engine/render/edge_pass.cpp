@@ -1,0 +1,89 @@
+#include "engine/render/edge_pass.h"
+
+#include <algorithm>
+
+#include "engine/model/model.h"
+#include "engine/render/model_pass.h"
+
+namespace engine {
+namespace {
+
+constexpr int tileSide = 8;
+/// How many pixels the shader looks aside.
+constexpr float reach = 2;
+
+}  // namespace
+
+void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
+  if (std::exchange(_pixels, pixels) != pixels) _copy.reset();
+  _tiles = (pixels + tileSide - 1) / tileSide;
+  _marked.assign(_tiles.x * _tiles.y, false);
+  const Mat4 toClip = list.view.ToClip();
+  for (const ModelDraw& draw : list.models) {
+    if (draw.outlined && !draw.IsSeenThrough()) MarkTiles(draw, toClip);
+  }
+  CoverMarkedTiles();
+  if (_indices.empty()) return;
+
+  CopyWhatIsCovered();
+  _geometry.Fill(_corners, _indices, GL_STREAM_DRAW);
+  gl::Attribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
+  _program.Use();
+  _program.Set("texel", 1.0f / Vec2{pixels});
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+  gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
+void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
+  const Vec2 pixels{_pixels};
+  for (const BoneBox& box : ModelPass::BoneBoxes(draw.model->BakedMesh())) {
+    const Mat4 boneToClip = toClip * draw.bones[box.bone];
+    Vec2 min = pixels;
+    Vec2 max{0};
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::bvec3 isFar{corner & 1, corner & 2, corner & 4};
+      const Vec4 clip = boneToClip * Vec4{glm::mix(box.min, box.max, isFar), 1};
+      const Vec2 pixel = (Vec2{clip} / std::max(clip.w, 1e-3f) + 1.0f) / 2.0f * pixels;
+      min = glm::min(min, pixel - reach);
+      max = glm::max(max, pixel + reach);
+    }
+    const glm::ivec2 first = glm::ivec2{glm::clamp(min, Vec2{0}, pixels - 1.0f)} / tileSide;
+    const glm::ivec2 last = glm::ivec2{glm::clamp(max, Vec2{0}, pixels - 1.0f)} / tileSide;
+    for (int y = first.y; y <= last.y; ++y) std::fill_n(&_marked[y * _tiles.x + first.x], last.x - first.x + 1, true);
+  }
+}
+
+/// One quad for each run of tiles in a row.
+void EdgePass::CoverMarkedTiles() {
+  _corners.clear();
+  _indices.clear();
+  for (int y = 0; y < _tiles.y; ++y) {
+    const auto row = _marked.begin() + y * _tiles.x;
+    const auto rowEnd = row + _tiles.x;
+    for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
+      const Vec2 min = Vec2{run - row, y} * float{tileSide};
+      run = std::find(run, rowEnd, false);
+      const Vec2 max = Vec2{run - row, y + 1} * float{tileSide};
+      const auto quad = static_cast<std::uint32_t>(_corners.size());
+      _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+      _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+    }
+  }
+}
+
+/// A shader cannot read the picture that it draws into.
+void EdgePass::CopyWhatIsCovered() {
+  Vec2 min{_pixels};
+  Vec2 max{0};
+  for (const Vec2 corner : _corners) {
+    min = glm::min(min, corner - reach);
+    max = glm::max(max, corner + reach);
+  }
+  const glm::ivec2 first = glm::max(glm::ivec2{min}, 0);
+  const glm::ivec2 size = glm::min(glm::ivec2{max}, _pixels) - first;
+  if (!_copy) gl::AllocateTexture(_copy.emplace(gl::Name::Texture), GL_RGBA8, _pixels);
+  glBindTexture(GL_TEXTURE_2D, *_copy);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, first.x, first.y, first.x, first.y, size.x, size.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Smooths and outlines figures after they are drawn, for Fast quality, where multisampling and hulls cost too much.
+// It works only on the tiles of the picture that figures touch, and knows their pixels by an alpha of 0.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+
+class EdgePass {
+ public:
+  explicit EdgePass(PictureStats& stats) : _stats(stats) {}
+
+  /// On the target that is bound, which has so many pixels.
+  void Draw(const DrawList& list, glm::ivec2 pixels);
+
+ private:
+  void MarkTiles(const ModelDraw& draw, const Mat4& toClip);
+  void CoverMarkedTiles();
+  void CopyWhatIsCovered();
+
+  PictureStats& _stats;
+  gl::Program _program{"edge"};
+  gl::Geometry _geometry;
+  std::optional<gl::Name> _copy;
+  glm::ivec2 _pixels{0};
+  glm::ivec2 _tiles{0};
+  std::vector<char> _marked;  ///< Row by row.
+  std::vector<Vec2> _corners;
+  std::vector<std::uint32_t> _indices;
+};
+
+}  // namespace engine
