@@ -41,7 +41,7 @@ class OnlineManager final : public IOnlineManager {
     MM::Net().Rooms().Disconnect();
   }
   void OnDisconnected(net::DisconnectCause) override { _staysConnected = true; }
-  void EnterLobby(OnlineGameType) override {}
+  void EnterLobby(OnlineGameType type) override { _roomType = type; }
   void LeaveGame(bool) override {}
   void LeaverReturn() override {}
   void DecreaseLeaverRating(bool, bool) override {}

@@ -13,6 +13,7 @@
 #include "game/screens/menu/tutorial_page.h"
 #include "game/services/i_achievement_manager.h"
 #include "net/client.h"
+#include "net/faulty_link.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -143,11 +144,13 @@ TEST_F(SceneFlow, AFailedLoginIsShownAndTriedAgain) {
   Start("StartLoading");
   std::string customId;
   MM::Net().Backend().Register([&](const net::Result<net::Login>& login) { customId = login.value.customId; });
-  MM::DataManager().Set(StorageDataField::CUSTOM_ID, "unknown");
+  Step(0.2f);
+  MM::DataManager().Set(StorageDataField::CUSTOM_ID, customId);
+  Link().SetState(net::FaultyLink::State::Cut);
   Step(4);
   EXPECT_EQ(Text("Canvas/StartLoadingPage/Text_Loading"), "No Internet connection");
 
-  MM::DataManager().Set(StorageDataField::CUSTOM_ID, customId);
+  Link().SetState(net::FaultyLink::State::Working);
   Until("Canvas/MenuPage", 3);
   Restart("MainMenu");
   EXPECT_EQ(MM::DataManager().GetString(StorageDataField::CUSTOM_ID), customId);
