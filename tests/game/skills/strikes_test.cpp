@@ -283,6 +283,31 @@ TEST_F(Strikes, OfADashLandBehindTheFarthestTargetWhoseCellIsStillFree) {
   }
 }
 
+TEST_F(Strikes, OfADasherThatIsHurledEndOnItsNewCell) {
+  CharacterData& dasher = Stage(SLASH_AND_DASH, 0, {3, 1});
+  Foe({3, 6});
+  Cast(dasher);
+  Wait(0.2f);
+  Move(dasher, {0, 0});
+  CharacterrController::StunTarget(dasher, 2);
+  Wait(3);
+  EXPECT_EQ(dasher.coordPos, Cell(0, 0));
+  EXPECT_LT(glm::distance(dasher.Controller().Position(), fight.Board().GetCellPosition({0, 0})), 0.01f);
+}
+
+TEST_F(Strikes, WaitOutTheCooldownOfTheirStar) {
+  constexpr PerStar<float> cooldown{10, 8, 6};
+  for (int star = 0; star < starCount; ++star) {
+    CharacterData& caster = Stage(CONCENTRATED_POWER, star);
+    Foe({3, 4});
+    Cast(caster);
+    Wait(cooldown[star] - 0.1f);
+    EXPECT_FALSE(caster.skill->CheckCooldown()) << star;
+    Wait(0.5f);  // A frame in which an attack begins does not count.
+    EXPECT_TRUE(caster.skill->CheckCooldown()) << star;
+  }
+}
+
 TEST_F(Strikes, OfTheSmileHoldOnlyThoseWhoStayInFront) {
   CharacterData& caster = Stage(ENTRANCING_SMILE);
   const CharacterData& stays = Foe({3, 5});
