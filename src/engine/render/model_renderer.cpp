@@ -15,6 +15,8 @@ const RegisterComponent<ModelRenderer> registration("model");
 
 /// How far a pose may reach beyond the mesh at rest.
 constexpr float poseMargin = 2;
+/// How far below the ground a figure and its shadow are gone.
+constexpr float buriedDepth = 2.5f;
 constexpr Color shadowColor{0.04f, 0.05f, 0.14f, 0.55f};
 /// The texture fades out well inside its edge.
 constexpr float shadowSpread = 2.9f;
@@ -62,6 +64,7 @@ void ModelRenderer::Draw(DrawList& list) const {
   const float scale = ScaleOf(frame);
   // Asked first, so that a model on a far board is never even baked.
   if (!_model || _material.tint.a <= 0 || scale == 0 || !list.Reaches(Owner().Position())) return;
+  if (_shadow > 0 && Owner().Position().y < -buriedDepth) return;  // What stood on the ground has sunk into it.
   const Mesh& mesh = _model->BakedMesh();
   const Vec3 center = Owner().ToWorld((mesh.min + mesh.max) / 2.0f);
   const float radius = (glm::distance(mesh.min, mesh.max) / 2 + poseMargin) * scale;
@@ -78,7 +81,6 @@ void ModelRenderer::Draw(DrawList& list) const {
 void ModelRenderer::DrawShadow(DrawList& list) const {
   static const Brush brush{Brush::TextureNamed("shadow"), Brush::alpha, Layer::Ground, shadowOrder};
   const Vec3 position = Owner().Position();
-  constexpr float buriedDepth = 2.5f;
   const float nearness = position.y > 0 ? 1 / (1 + position.y / 2) : std::max(1 + position.y / buriedDepth, 0.0f);
   const float radius = _shadow * ScaleOf(Owner().Matrix());
   const Vec3 center = (position - list.light.toSun * radius * 0.35f) * Vec3{1, 0, 1};

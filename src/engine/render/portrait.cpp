@@ -62,7 +62,7 @@ Sphere WholeFigure(const DrawList& list, Quat eye, float aspect) {
   return {eye * (min + half), std::max(half.y, half.x / aspect) * margin};
 }
 
-/// A muted gradient of the figure's strongest hue.
+/// A gradient of the figure's strongest hue, pale in the middle so that dark figures stand out.
 PortraitStyle Matched(PortraitStyle style, const Bitmap& figure) {
   const Vec3 slate{0.3f, 0.38f, 0.58f};
   Vec3 sum = slate;
@@ -71,9 +71,9 @@ PortraitStyle Matched(PortraitStyle style, const Bitmap& figure) {
     const float chroma = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
     sum += color * chroma * chroma * chroma;
   }
-  const Vec3 hue = glm::mix(slate, sum / std::max({sum.r, sum.g, sum.b}) * 0.7f, 0.65f);
-  style.inner = Color::From({hue + 0.06f, 1});
-  style.outer = Color::From({hue * slate * 0.75f + 0.03f, 1});
+  const Vec3 hue = glm::mix(slate, sum / std::max({sum.r, sum.g, sum.b}) * 0.8f, 0.75f);
+  style.inner = Color::From({glm::mix(hue, Vec3{1}, 0.4f), 1});
+  style.outer = Color::From({hue * slate * 1.1f + 0.04f, 1});
   return style;
 }
 
