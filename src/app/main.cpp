@@ -7,12 +7,14 @@
 #include "engine/base/console.h"
 #include "engine/data/document.h"
 #include "engine/platform/display.h"
+#include "engine/platform/memory.h"
 #include "engine/render/picture.h"
 #include "engine/scene/chores.h"
 
 namespace {
 
 void Play(const app::Options& options) {
+  engine::KeepHeapSmall();
   app::Application game(options, app::Application::Pace::Real);
 
   // The game gets over a fault in one frame, but not over a broken data file.

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/platform/display.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/memory.h"
 #include "engine/render/camera.h"
 #include "engine/scene/chores.h"
 #include "engine/scene/world.h"
@@ -114,6 +115,7 @@ void WatchOtherBoards(app::Driver& driver) {
 void Run() {
   Report("first_picture_ms", FirstPictureMs());
 
+  engine::KeepHeapSmall();
   const tools::ScratchFolder home;
   app::Driver driver;
   driver.Launch({.home = home.Path()});

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -26,8 +25,6 @@ struct Mesh {
   std::vector<std::uint32_t> indices;
   Vec3 min{0};
   Vec3 max{0};
-
-  mutable std::shared_ptr<void> onTheDevice;  ///< The renderer's copy.
 };
 
 }  // namespace engine

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/model/model.h"
-#include "engine/render/model_pass.h"
-
 namespace engine {
 namespace {
 
@@ -36,7 +33,7 @@ void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
 
 void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
   const Vec2 pixels{_pixels};
-  for (const BoneBox& box : ModelPass::BoneBoxes(draw.model->BakedMesh())) {
+  for (const BoneBox& box : _meshes.Of(draw.model).BoneBoxes()) {
     const Mat4 boneToClip = toClip * draw.bones[box.bone];
     Vec2 min = pixels;
     Vec2 max{0};

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/device_meshes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 
 class EdgePass {
  public:
-  explicit EdgePass(PictureStats& stats) : _stats(stats) {}
+  EdgePass(DeviceMeshes& meshes, PictureStats& stats) : _meshes(meshes), _stats(stats) {}
 
   /// On the target that is bound, which has so many pixels.
   void Draw(const DrawList& list, glm::ivec2 pixels);
@@ -21,6 +22,7 @@ class EdgePass {
   void CoverMarkedTiles();
   void CopyWhatIsCovered();
 
+  DeviceMeshes& _meshes;
   PictureStats& _stats;
   gl::Program _program{"edge"};
   gl::Geometry _geometry;

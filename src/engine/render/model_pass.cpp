@@ -1,47 +1,11 @@
 #include "engine/render/model_pass.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/model/model.h"
-#include "engine/render/front_faces.h"
-#include "engine/render/hull.h"
 
 namespace engine {
 namespace {
-
-void Upload(const Mesh& mesh, gl::Geometry& geometry) {
-  geometry.Fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
-  gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));
-}
-
-/// What the renderer makes of a mesh, each part when it is first needed.
-struct DeviceMesh {
-  std::optional<gl::Geometry> body;
-  std::optional<gl::Geometry> hull;
-  std::optional<FrontFaces> frontFaces;
-  std::vector<BoneBox> boneBoxes;
-};
-
-DeviceMesh& OnTheDevice(const Mesh& mesh) {
-  if (!mesh.onTheDevice) mesh.onTheDevice = std::make_shared<DeviceMesh>();
-  return *static_cast<DeviceMesh*>(mesh.onTheDevice.get());
-}
-
-const gl::Geometry& DeviceBody(const Mesh& mesh) {
-  auto& body = OnTheDevice(mesh).body;
-  if (!body) Upload(mesh, body.emplace());
-  return *body;
-}
-
-const gl::Geometry& DeviceHull(const Mesh& mesh) {
-  auto& hull = OnTheDevice(mesh).hull;
-  if (!hull) Upload(HullOf(mesh), hull.emplace());
-  return *hull;
-}
 
 void Begin(gl::Program& program, const Mat4& toClip, bool blended) {
   program.Use();
@@ -101,7 +65,7 @@ void ModelPass::DrawOutlines(const DrawList& list, Vec2 thickness) {
   for (const ModelDraw& draw : list.models) {
     if (!draw.outlined || draw.IsSeenThrough()) continue;
     SetModel(_outline, draw);
-    DrawWhole(DeviceHull(draw.model->BakedMesh()));
+    DrawWhole(_meshes.Of(draw.model).Hull());
   }
   glCullFace(GL_BACK);
 }
@@ -136,7 +100,7 @@ void ModelPass::DrawScenery(const DrawList& list, gl::Program& program) {
   for (const ModelDraw& draw : list.scenery) {
     gl::Switch(GL_BLEND, draw.IsSeenThrough());
     SetModel(program, draw);
-    DrawWhole(DeviceBody(draw.model->BakedMesh()));
+    DrawWhole(_meshes.Of(draw.model).Body());
   }
 }
 
@@ -145,25 +109,8 @@ void ModelPass::DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip)
   for (const ModelDraw& draw : models) {
     if (draw.IsSeenThrough()) continue;
     SetModel(_depth, draw);
-    DrawWhole(DeviceBody(draw.model->BakedMesh()));
+    DrawWhole(_meshes.Of(draw.model).Body());
   }
-}
-
-void ModelPass::Unload(std::span<const ModelDraw> models) {
-  for (const ModelDraw& draw : models) draw.model->BakedMesh().onTheDevice.reset();
-  gl::Name::DeleteDiscarded();
-}
-
-const std::vector<BoneBox>& ModelPass::BoneBoxes(const Mesh& mesh) {
-  std::vector<BoneBox>& boxes = OnTheDevice(mesh).boneBoxes;
-  if (!boxes.empty()) return boxes;
-  for (const Vertex& vertex : mesh.vertices) {
-    auto box = std::ranges::find(boxes, vertex.bone, &BoneBox::bone);
-    if (box == boxes.end()) box = boxes.insert(box, {vertex.bone, vertex.position, vertex.position});
-    box->min = glm::min(box->min, vertex.position);
-    box->max = glm::max(box->max, vertex.position);
-  }
-  return boxes;
 }
 
 void ModelPass::DrawWhole(const gl::Geometry& geometry) {
@@ -173,13 +120,11 @@ void ModelPass::DrawWhole(const gl::Geometry& geometry) {
 }
 
 void ModelPass::DrawBody(const ModelDraw& draw, Vec3 eye, Quality quality) {
-  const Mesh& mesh = draw.model->BakedMesh();
-  if (quality == Quality::Fine) return DrawWhole(DeviceBody(mesh));
+  DeviceMesh& mesh = _meshes.Of(draw.model);
+  if (quality == Quality::Fine) return DrawWhole(mesh.Body());
 
-  auto& frontFaces = OnTheDevice(mesh).frontFaces;
-  if (!frontFaces) frontFaces.emplace(mesh);
-  frontFaces->Pick(draw.bones, eye, _picked);
-  glBindVertexArray(DeviceBody(mesh).array);
+  mesh.Faces().Pick(draw.bones, eye, _picked);
+  glBindVertexArray(mesh.Body().array);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _pickedBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _picked.size() * sizeof(std::uint32_t), _picked.data(), GL_STREAM_DRAW);
   gl::DrawTriangles(0, _picked.size(), _stats);

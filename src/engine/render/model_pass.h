@@ -3,27 +3,19 @@
 
 #include <span>
 
+#include "engine/render/device_meshes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 
 namespace engine {
 
-struct Mesh;
-
 /// Fast is for drawing without a graphics card: light at each vertex, the scenery reused, and an EdgePass in place of
 /// hulls and multisampling.
 enum class Quality { Fast, Fine };
 
-/// Around the vertices of one bone, at rest.
-struct BoneBox {
-  int bone;
-  Vec3 min;
-  Vec3 max;
-};
-
 class ModelPass {
  public:
-  explicit ModelPass(PictureStats& stats) : _stats(stats) {}
+  ModelPass(DeviceMeshes& meshes, PictureStats& stats) : _meshes(meshes), _stats(stats) {}
 
   /// `outline` is the thickness of the dark edge in clip units.
   void DrawSolid(const DrawList& list, Quality quality, Vec2 outline);
@@ -31,9 +23,6 @@ class ModelPass {
   /// With a program that the caller has set up beyond the light.
   void DrawScenery(const DrawList& list, gl::Program& program);
   void DrawDepth(std::span<const ModelDraw> models, const Mat4& toClip);
-  /// Frees their meshes on the device, until they are next drawn.
-  static void Unload(std::span<const ModelDraw> models);
-  static const std::vector<BoneBox>& BoneBoxes(const Mesh& mesh);
 
  private:
   gl::Program& LitProgram(Quality quality) { return quality == Quality::Fine ? _litAtPixels : _litAtVertices; }
@@ -41,6 +30,7 @@ class ModelPass {
   void DrawWhole(const gl::Geometry& geometry);
   void DrawBody(const ModelDraw& draw, Vec3 eye, Quality quality);
 
+  DeviceMeshes& _meshes;
   PictureStats& _stats;
   gl::Program _litAtVertices{"skin model"};
   gl::Program _litAtPixels{"skin model", "#define PER_PIXEL\n"};

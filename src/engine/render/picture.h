@@ -13,7 +13,8 @@ struct PictureStats {
 
 /// The scene and its overlay, antialiased, at the size that Input has for the screen.
 Bitmap TakeScreenshot();
-/// The same as the window would show it on this machine: plainer where there is no graphics card.
+/// The same as the window would show it on this machine: plainer where there is no graphics card, and with new
+/// scenery not yet smoothed.
 Bitmap TakeLivePicture();
 
 /// Paints the glyphs and sprites that the next picture will need, but no portraits. It leaves OpenGL alone.

@@ -56,6 +56,8 @@ void PlanRehearsal(Renderer& renderer, Chores& chores) {
   for (int texture = 0; texture < std::ssize(Brush::TextureFiles()); ++texture) {
     asInWindow(WithStroke({.texture = texture}));
   }
+  // Its tables take megabytes.
+  chores.Add(glReleaseShaderCompiler);
 }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   World::Current().System<OverlayPainters>().onPaint(_overlay);
 
   _stats = {};
+  _meshes.BeginPicture();
   // Without a camera there are no edges to smooth.
   const gl::Target& picture = DrawSceneAlone(GatherScene(), Camera::Main() ? quality : Quality::Fast);
   _flats.DrawOverlay(_overlay, picture.Size(), Input::Current().CanvasSize());

@@ -38,10 +38,11 @@ class Renderer {
  private:
   Quality _liveQuality;
   PictureStats _stats;
-  ModelPass _models{_stats};
+  DeviceMeshes _meshes;
+  ModelPass _models{_meshes, _stats};
   SceneryPass _scenery{_models};
   FlatPass _flats{_stats};
-  EdgePass _edges{_stats};
+  EdgePass _edges{_meshes, _stats};
   Overlay _overlay;
   std::optional<gl::Target> _picture;
   std::optional<gl::Target> _multisampled;

@@ -63,7 +63,6 @@ void SceneryPass::Draw(const DrawList& list, const gl::Target& target, Quality q
 
 void SceneryPass::ForgetIfChanged(const DrawList& list) {
   if (list.scenery == _scenery && list.view == _view && list.light == _light) return;
-  if (list.scenery != _scenery) ModelPass::Unload(_scenery);
   _scenery = list.scenery;
   _view = list.view;
   _light = list.light;

@@ -10,8 +10,8 @@ namespace {
 
 /// Pages are half as high on a screen that is smaller than the canvas.
 constexpr int pageSide = 2048;
-/// A picture is large when a side is longer than this share of a page's.
-constexpr int largeShare = 4;
+/// A picture is large when it would take more than this share of a page.
+constexpr int largeShare = 16;
 constexpr int channels = 4;
 constexpr int whiteSide = 4;
 constexpr int shelfStep = 8;
@@ -21,6 +21,8 @@ constexpr std::size_t sparePages = 1;
 constexpr int staleShare = 2;
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
+
+bool FitsWell(glm::ivec2 size, glm::ivec2 page) { return glm::all(glm::lessThanEqual(size, page / 2)); }
 
 /// Sizes are rounded up, so that a picture that grows smoothly is drawn only now and then.
 glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
@@ -84,6 +86,16 @@ void Atlas::Tidy(float pixelsPerUnit, int mostCostlySprites) {
   ++_pictureNumber;
 }
 
+void Atlas::MakeRoom() {
+  if (_pages.size() <= 1 && _usedRows <= PageSize().y / 2) return;
+  _pages.resize(1);
+  _usedRows = whiteSide;
+  _pagesOfFirstPicture = 0;
+  _shelves.clear();
+  _glyphs.clear();
+  _pictures.clear();
+}
+
 void Atlas::DropStalePictures() {
   int staleArea = 0;
   for (const auto& [key, loose] : _loose) {
@@ -115,7 +127,7 @@ const Region& Atlas::Glyph(const Font& font, char32_t character, GlyphOptions op
 
 Region Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone) {
   const glm::ivec2 size = SizeToDraw(sprite, pixels);
-  const bool isLarge = glm::any(glm::greaterThan(size, PageSize() / largeShare));
+  const bool isLarge = Area(size) > Area(PageSize()) / largeShare || !FitsWell(size, PageSize());
   if (isLarge || sprite.isCostly) return LoosePicture(sprite, size, tone);
   const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, tone});
   if (isNew) entry->second = Add(Draw(sprite, size, tone));
@@ -147,7 +159,7 @@ glm::ivec2 Atlas::PageSize() const { return {pageSide, _pixelsPerUnit < 1 ? page
 Region Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
   const glm::ivec2 page = PageSize();
-  if (glm::any(glm::greaterThan(bitmap.size, page / 2))) throw std::runtime_error("A picture is too large for the UI");
+  if (!FitsWell(bitmap.size, page)) throw std::runtime_error("A picture is too large for the UI");
   Shelf& shelf = ShelfFor(bitmap.size + 2);
   shelf.page->Write(shelf.free, Bordered(bitmap));
   const Vec2 topLeft = Vec2{shelf.free + 1} / Vec2{page};

@@ -32,6 +32,8 @@ class Atlas {
  public:
   /// Before each picture: starts afresh when the screen's scale has changed or too much has gathered.
   void Tidy(float pixelsPerUnit, int mostCostlySprites);
+  /// For a new scene: empties the pages if they are more than half full, so that it needs no further one.
+  void MakeRoom();
 
   const Region& Glyph(const Font& font, char32_t character, GlyphOptions options);
   /// With about that many pixels. Nothing for a new costly sprite when this picture has had its share of them.

@@ -16,7 +16,11 @@ const RegisterComponent<Appear> appearRegistration("appear");
 /// The world system that answers the renderer's call for the overlay.
 class CanvasPainter final : public Trackable {
  public:
-  CanvasPainter() { World::Current().System<OverlayPainters>().onPaint.Subscribe(*this, &CanvasPainter::Paint); }
+  CanvasPainter() {
+    World& world = World::Current();
+    world.System<OverlayPainters>().onPaint.Subscribe(*this, &CanvasPainter::Paint);
+    world.onSceneLoaded.Subscribe(*this, [this](const std::string&) { atlas.MakeRoom(); });
+  }
 
   /// Whether pictures follow one another, as in a window.
   bool IsWatched() const { return Time::UnscaledNow() - paintBeforeLast < longestGap; }
