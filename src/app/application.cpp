@@ -55,7 +55,7 @@ void Application::Connect(const Options& options, Pace pace) {
   auto link = options.server.url.empty()
                   ? server::OpenEmbeddedLink(_home.Path(), engine::DataFolder() / "cosmetics.xml", *_clock)
                   : net::OpenNetworkLink(options.server);
-  if (pace == Pace::Stepped) {
+  if (pace != Pace::Real) {
     auto faulty = std::make_unique<net::FaultyLink>(std::move(link), *_clock);
     _faultyLink = faulty.get();
     link = std::move(faulty);
@@ -69,7 +69,7 @@ void Application::Connect(const Options& options, Pace pace) {
 }
 
 net::FaultyLink& Application::Link() const {
-  if (!_faultyLink) throw std::runtime_error("only the built-in server's link can be broken");
+  if (!_faultyLink) throw std::runtime_error("only a driven game's link can be broken");
   return *_faultyLink;
 }
 

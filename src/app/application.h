@@ -21,6 +21,7 @@ class Application {
  public:
   enum class Pace {
     Real,     ///< The server goes by real time, times the options' speed.
+    Driven,   ///< The same, over a link that can be broken.
     Stepped,  ///< The built-in server's time moves with the frames.
   };
 
@@ -32,7 +33,7 @@ class Application {
 
   /// Moves the built-in server's clock on without running a frame. Only at the stepped pace.
   void SkipServerTime(double seconds);
-  /// The link to the built-in server, to make it slow or broken. Only at the stepped pace.
+  /// The link to the server, to make it slow or broken. Not at the real pace.
   net::FaultyLink& Link() const;
   /// Lets the game save. Without it, the end is as sudden as a crash.
   void Quit() { _world.onQuit(); }

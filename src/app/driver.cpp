@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app/room_report.h"
 #include "engine/data/parse.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -45,7 +46,7 @@ Driver::~Driver() = default;
 
 void Driver::Launch(const Options& options) {
   const bool stepped = options.server.url.empty();
-  _game = std::make_unique<Application>(options, stepped ? Application::Pace::Stepped : Application::Pace::Real);
+  _game = std::make_unique<Application>(options, stepped ? Application::Pace::Stepped : Application::Pace::Driven);
   const std::chrono::duration<double> frameTime(stepped ? 0 : Time::frame / options.speed);
   _frameTime = std::chrono::ceil<std::chrono::nanoseconds>(frameTime);
   _nextFrameDue = Clock::now();
@@ -53,6 +54,7 @@ void Driver::Launch(const Options& options) {
     _frameErrors += fmt::format("{}{}", _frameErrors.empty() ? "" : "; ", error.what());
     _hasGameFailed = true;
   });
+  WatchShops();
   OpenScene(options.scene);
 }
 

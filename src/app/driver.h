@@ -50,7 +50,7 @@ class Driver {
   bool FollowsRealTime() const { return _frameTime.count() > 0; }
   void CatchUp();
 
-  /// The link to the built-in server, to make it slow or broken.
+  /// The link to the server, to make it slow or broken.
   net::FaultyLink& Link() const;
 
   // The pointer and the keys. A target is a path, or a point of the canvas such as "@960,540".

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "app/room_report.h"
 #include "engine/data/parse.h"
+#include "net/faulty_link.h"
 
 namespace app {
 namespace {
@@ -52,6 +54,20 @@ Key KeyNamed(const std::string& name) {
     if (keyName == name) return key;
   }
   throw std::runtime_error("there is no key " + name);
+}
+
+void SetLink(Driver& driver, const Arguments& words) {
+  using State = net::FaultyLink::State;
+  constexpr std::pair<std::string_view, State> states[] = {
+      {"working", State::Working}, {"silent", State::Silent}, {"cut", State::Cut}};
+  for (const auto& [name, state] : states) {
+    if (name == words[0]) return driver.Link().SetState(state);
+  }
+  throw std::runtime_error("a link is working, silent or cut");
+}
+
+void SetDelay(Driver& driver, const Arguments& words) {
+  driver.Link().SetDelay(std::chrono::round<net::Millis>(std::chrono::duration<float>(words.Seconds(0))));
 }
 
 /// The paths below an object, down to `depth`. A hidden one stands in brackets, without what is below it.
@@ -108,6 +124,8 @@ constexpr Command commands[] = {
     {"type TEXT", [](Driver& driver, Words words) { driver.Type(words.All()); }},
     {"key NAME", [](Driver& driver, Words words) { driver.PressKey(KeyNamed(words[0])); }},
     {"enable PATH", [](Driver&, Words words) { Driver::Enable(words[0]); }},
+    {"link STATE", SetLink},
+    {"delay SECONDS", SetDelay},
     {"size WxH", [](Driver& driver, Words words) { driver.Resize(ParseSize(words[0])); }},
     {"shot FILE", [](Driver&, Words words) { Driver::Shot(words[0]); }},
     {.usage = "text PATH", .answer = [](Words words) { return Json(Driver::Text(words[0])); }},
@@ -115,6 +133,8 @@ constexpr Command commands[] = {
     {.usage = "where PATH", .answer = Where},
     {.usage = "tree [PATH] [DEPTH]", .answer = Tree},
     {.usage = "lint", .answer = [](Words) { return Json(Driver::Lint()); }},
+    {.usage = "room", .answer = [](Words) { return RoomReport(); }},
+    {.usage = "shops", .answer = [](Words) { return TakeShopReports(); }},
     {.usage = "help", .answer = Help},
 };
 

@@ -52,7 +52,7 @@ void ReportOnline(BattleController& battle) {
   } else if (online.IsMasterClient() && record->isBot && record->playerHealth >= 1 && record->isInFight) {
     settle();
   } else {
-    return;
+    return online.OnOtherFightEnd(seat);
   }
   online.SendEndFight(seat);
   SendBattleWasOver(battle, *record, isOwn);

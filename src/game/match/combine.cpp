@@ -23,12 +23,6 @@ UnitList WithHeldAside(UnitList heroes, const UnitPtr& heldAside) {
   return heroes;
 }
 
-void Announce(const CharacterData& upgraded) {
-  if (!IsOnlineMatch()) return;
-  MM::OnlineManager().SendEvent(RoomEventCode::HERO_LVL_UP,
-                                {std::to_string(OwnSeat()), upgraded.characterName, std::to_string(upgraded.level)});
-}
-
 /// Raises the first of the own copies by a star, and uses the others up.
 void Combine(const UnitList& copies) {
   UnitList cards = copies;
@@ -51,7 +45,7 @@ void Combine(const UnitList& copies) {
     }
   }
 
-  Announce(staying);
+  if (IsOnlineMatch()) AnnounceCombine(OwnSeat(), staying);
   if (auto* page = GetUIClass<GamePage>()) {
     page->AddCombineAnimation(std::move(cards));
     page->SetCardsCount();
@@ -91,6 +85,11 @@ UnitList FindCombine(const UnitList& heroes, const UnitPtr& heldAside) {
     if (UnitList copies = FindCopies(candidates, id, (*hero)->level, copiesToCombine); !copies.empty()) return copies;
   }
   return {};
+}
+
+void AnnounceCombine(int seat, const CharacterData& upgraded) {
+  MM::OnlineManager().SendEvent(RoomEventCode::HERO_LVL_UP,
+                                {std::to_string(seat), upgraded.characterName, std::to_string(upgraded.level)});
 }
 
 void CheckCards() {

@@ -19,6 +19,9 @@ UnitList FindCopies(const UnitList& heroes, int id, int star, int count);
 /// `heroes` is MatchRecord::OwnedHeroes(). `heldAside` counts as a last copy, if it is given.
 UnitList FindCombine(const UnitList& heroes, const UnitPtr& heldAside = nullptr);
 
+/// Tells the room that a seat's hero has gained a star.
+void AnnounceCombine(int seat, const CharacterData& upgraded);
+
 /// Combines the own heroes until nothing combines any more, and refreshes the page. The tutorial only refreshes.
 void CheckCards();
 /// Makes one combine of the own heroes, if they hold the copies.

@@ -6,6 +6,8 @@
 
 namespace game {
 
+inline constexpr int expPerRound = 1;
+
 int CalculateBaseIncome(int round);
 int CalculateInterestIncome(int gold);
 int GetWinIncome(int round);

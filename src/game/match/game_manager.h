@@ -46,6 +46,7 @@ class GameManager final : public IGameManager {
   GameTimer& WaitShopTimer() override { return _waitShopTimer; }
   void UpdatePhase(GamePhase phase, float phaseTime) override;
   void StartBattle() override;
+  void DropBattles() override;
   BattleController* GetBattleController(int seat) override;
   RoundResult GetResult(int seat) override;
   void StartNextRound() override;
@@ -58,10 +59,9 @@ class GameManager final : public IGameManager {
   void ReturnOnBoardObjectToHand(UnitPtr hero, Vec2 pointer, int swapIndex) override;
   void SwapCardWithBoardHero(Slot& card, UnitPtr hero) override;
   void SellCharacter(UnitPtr hero) override;
-  void CheckBoardIsFull(int seat) override;
+  void CheckBoardIsFull() override;
   UnitPtr SummonCharacterToBattle(int seat, int summonId, bool isEnemy, Cell cell) override;
   void GenerateEnemyHand(const UnitList& enemies, int seat) override;
-  UnitList OnlineAIEnemies(const MatchRecord& record) override;
   void ShowLvlUpEffect(Vec3 position) override;
 
   void SetFieldColor(bool checkEmpty) override { _guide.TintPlates(checkEmpty); }

@@ -141,12 +141,10 @@ void GameManager::EnterShop(GamePage& page, float phaseTime) {
 }
 
 void GameManager::EnterWaitBattle(GamePage& page, float phaseTime) {
-  if (!IsOnlineMatch()) CheckBoardIsFull(soloSeat);
+  if (!IsOnlineMatch()) CheckBoardIsFull();
   page.SetActiveFightButton(false);
   page.ShowBuffsAnims();
   if (IsOnlineMatch()) {
-    // Should the round end before this client has fought it, the last round's results must not stand for it.
-    _battles.clear();
     for (const auto& record : MM::OnlineManager().PlayersData()) {
       page.SetInFightOnlinePanel(record->isInFight, record->playerIndex);
     }

@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int expPerRound = 1;
 /// READY_FOR_WAR is earned by the lost match that follows this many.
 constexpr int matchesBeforeReadyForWar = 4;
 constexpr int resultTimeSize = 70;
@@ -73,6 +72,12 @@ void GameManager::StartBattle() {
         std::make_shared<BattleController>(seat, record.playerBoardCharacters, record.enemiesBoardCharacters, field);
   }
   OnStartBattleEvent();
+}
+
+void GameManager::DropBattles() {
+  _drag.PutBack();
+  _battles.clear();
+  ClearFieldEffects();
 }
 
 BattleController* GameManager::GetBattleController(int seat) {

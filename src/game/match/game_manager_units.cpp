@@ -6,7 +6,6 @@
 #include "game/battle/character_data_holder.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/game_manager.h"
-#include "game/match/line_up.h"
 #include "game/match/seats.h"
 #include "game/match/slot.h"
 #include "game/match/tutorial.h"
@@ -61,31 +60,14 @@ void GameManager::SellCharacter(UnitPtr hero) {
   }
 }
 
-void GameManager::CheckBoardIsFull(int seat) {
-  MatchRecord& record = RecordOf(seat);
-  UnitList& board = record.playerBoardCharacters;
-  while (std::ssize(board) < record.BoardLimit()) {
-    UnitList waiting = record.playerHandCharacters;
-    std::erase(waiting, nullptr);
-    if (waiting.empty()) return;
-    const UnitPtr hero = Random::Pick(waiting);
-    const std::optional<Cell> cell = GetFreePosition(board);
-    if (!cell) return;
-
-    record.RemoveCharacterFromHand(record.HandIndexOf(*hero));
-    if (seat == soloSeat) {
-      AddCharacterToField(hero, *cell, true, seat);
-      if (auto* page = GetUIClass<GamePage>()) {
-        page->Hand().ClearSlotWithData(hero);
-        page->SetCardsCount();
-      }
-    } else {
-      // Every client builds it, when the record arrives.
-      hero->chacheCoords = *cell;
-      board.push_back(hero);
-    }
+void GameManager::CheckBoardIsFull() {
+  auto* page = GetUIClass<GamePage>();
+  for (const UnitPtr& hero : FillBoardFromHand(OwnRecord())) {
+    AddCharacterToField(hero, hero->chacheCoords, false, soloSeat);
     hero->isCharacterInFight = true;
+    if (page) page->Hand().ClearSlotWithData(hero);
   }
+  if (page) page->SetCardsCount();
 }
 
 void GameManager::SetCharactersToCachePosition() {
@@ -123,7 +105,5 @@ void GameManager::GenerateEnemyHand(const UnitList& enemies, int seat) {
     enemy->ResetData();
   }
 }
-
-UnitList GameManager::OnlineAIEnemies(const MatchRecord& record) { return CreepsOfRound(record.currentLvl); }
 
 }  // namespace game

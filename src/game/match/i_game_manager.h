@@ -65,6 +65,8 @@ class IGameManager : public IService {
   virtual GameTimer& WaitShopTimer() = 0;
   virtual void UpdatePhase(GamePhase phase, float phaseTime = keepPhaseTime) = 0;
   virtual void StartBattle() = 0;
+  /// Online: lets go of the battles, finished or not, and of a held hero, before the room replaces every unit.
+  virtual void DropBattles() = 0;
   /// Null when the seat has had no battle in this match, such as after a rejoin. Not for keeping.
   virtual BattleController* GetBattleController(int seat) = 0;
   /// NONE without a battle.
@@ -89,13 +91,11 @@ class IGameManager : public IService {
   virtual void SwapCardWithBoardHero(Slot& card, UnitPtr hero) = 0;
   /// Takes a hero that has been paid for off the own board or out of the hand.
   virtual void SellCharacter(UnitPtr hero) = 0;
-  /// Fills the seat's board up to its limit with random heroes of its hand. Online only the lists change.
-  virtual void CheckBoardIsFull(int seat) = 0;
+  /// Single player: fills the board up to its limit with random heroes of the hand.
+  virtual void CheckBoardIsFull() = 0;
   virtual UnitPtr SummonCharacterToBattle(int seat, int summonId, bool isEnemy, Cell cell) = 0;
   /// Online: builds an opponent's heroes, mirrored, or a creep wave as the enemies on a seat's board.
   virtual void GenerateEnemyHand(const UnitList& enemies, int seat) = 0;
-  /// The creeps of the record's round, with their cells but not built yet.
-  virtual UnitList OnlineAIEnemies(const MatchRecord& record) = 0;
   virtual void ShowLvlUpEffect(Vec3 position) = 0;
 
   /// Tints the plates for a drag; with `checkEmpty` the taken ones are red.

@@ -40,6 +40,12 @@ bool MatchRecord::HaveFreeSlots() const {
 
 void MatchRecord::ClearPendingIncome() { baseIncomeGold = interestIncomeGold = streakIncomeGold = 0; }
 
+UnitList MatchRecord::HandHeroes() const {
+  UnitList heroes = playerHandCharacters;
+  std::erase(heroes, nullptr);
+  return heroes;
+}
+
 UnitList MatchRecord::OwnedHeroes() const {
   UnitList heroes;
   for (const UnitList* list : {&playerBoardCharacters, &playerHandCharacters}) {

@@ -68,6 +68,8 @@ struct MatchRecord {
   int BoardLimit() const { return playerLvl + 1; }
   int PendingIncome() const { return baseIncomeGold + interestIncomeGold + streakIncomeGold; }
   void ClearPendingIncome();
+  /// Without the empty places.
+  UnitList HandHeroes() const;
   /// The board's heroes, then the hand's: no empty places and no summons.
   UnitList OwnedHeroes() const;
 };

@@ -64,4 +64,22 @@ std::optional<Cell> GetFreePosition(const UnitList& board) {
   return Random::Pick(free);
 }
 
+void SetToField(MatchRecord& record, UnitPtr hero, Cell cell) {
+  record.RemoveCharacterFromHand(record.HandIndexOf(*hero));
+  hero->coordPos = hero->chacheCoords = cell;
+  record.playerBoardCharacters.push_back(std::move(hero));
+}
+
+UnitList FillBoardFromHand(MatchRecord& record) {
+  UnitList placed;
+  UnitList waiting = record.HandHeroes();
+  while (!waiting.empty() && std::ssize(record.playerBoardCharacters) < record.BoardLimit()) {
+    const UnitPtr hero = Random::Pick(waiting);
+    std::erase(waiting, hero);
+    SetToField(record, hero, GetFreePosition(record.playerBoardCharacters).value());
+    placed.push_back(hero);
+  }
+  return placed;
+}
+
 }  // namespace game

@@ -23,5 +23,9 @@ void DestroyUnits(UnitList& units);
 
 /// A random cell of the own half on which none of these heroes stands; nothing when there is none.
 std::optional<Cell> GetFreePosition(const UnitList& board);
+/// Moves a hero from the hand list to a cell of the board list, without building it.
+void SetToField(MatchRecord& record, UnitPtr hero, Cell cell);
+/// Does that with random heroes and cells until the board is full or the hand empty, and answers those heroes.
+UnitList FillBoardFromHand(MatchRecord& record);
 
 }  // namespace game

@@ -1,19 +1,26 @@
-// STAND-IN: a bot service without bots.
+// The bot service. Every client keeps a bot for each bot seat, so that any of them can become the master.
 #pragma once
 
+#include <vector>
+
+#include "game/online/ai.h"
 #include "game/online/i_ai_manager.h"
 
 namespace game {
 
 class AIManager final : public IAIManager {
  public:
-  void AddAI(int, int, int) override {}
-  void AssociateAI(std::shared_ptr<NetPlayer>) override {}
-  void SendCharacters(const ShopGrid&, int) override {}
-  void OnShopPhase() override {}
-  void SendReadyToFight() override {}
-  void StopTimers() override {}
-  void Clear() override {}
+  void Update() override;
+
+  void AddAI(int count, int startIndex, int masterClientRating) override;
+  void AssociateAI(std::shared_ptr<NetPlayer> record) override { _bots.emplace_back(std::move(record)); }
+  void OnShopPhase() override;
+  void SendReadyToFight() override;
+  void StopTimers() override;
+  void Clear() override { _bots.clear(); }
+
+ private:
+  std::vector<AI> _bots;
 };
 
 }  // namespace game

@@ -14,8 +14,6 @@ class IAIManager : public IService {
   virtual void AddAI(int count, int startIndex, int masterClientRating) = 0;
   /// Makes a bot for a record that exists.
   virtual void AssociateAI(std::shared_ptr<NetPlayer> record) = 0;
-  /// Hands a seat's bot its shop offer.
-  virtual void SendCharacters(const ShopGrid& offer, int seat) = 0;
   /// Starts the living bots thinking.
   virtual void OnShopPhase() = 0;
   /// Reports every bot that is not ready yet.

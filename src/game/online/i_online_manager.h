@@ -73,6 +73,8 @@ class IOnlineManager : public IService {
   virtual void SendReadyToFight(int seat) = 0;
   virtual void SendEndFight(int seat) = 0;
   virtual void SendRoundEnd(int seat) = 0;
+  /// This client has finished a battle that is not its own to report.
+  virtual void OnOtherFightEnd(int seat) = 0;
   /// The damage that a seat has dealt in this match.
   virtual int GetPlayerDamage(int seat) const = 0;
   virtual void UpdatePlayerDamage(int seat, int addedDamage) = 0;

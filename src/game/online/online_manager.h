@@ -1,66 +1,179 @@
-// STAND-IN: an online service that keeps the connection up and holds the seats' records, but enters no room.
+// The online match service; docs/online.md tells how a match runs. Its work is split over online_manager.cpp (the
+// frame and the reads) and online_manager_*.cpp: connection, matchmaking, protocol (writes, and the gate for what
+// arrives), actions (what seats do), master (when a phase ends) and phases (what every client does then).
 #pragma once
 
-#include "game/core/mm.h"
+#include "game/core/game_timer.h"
 #include "game/online/i_online_manager.h"
-#include "net/client.h"
+#include "game/online/room_state.h"
+#include "net/rooms_client.h"
 
 namespace game {
 
-class OnlineManager final : public IOnlineManager {
- public:
-  void Update() override {
-    if (_staysConnected) MM::Net().Rooms().Connect();
-  }
+class GamePage;
 
-  bool isWasInited() const override { return _wasInited; }
-  bool IsConnected() const override { return _wasInited && MM::Net().Rooms().IsConnected(); }
-  bool IsMasterClient() const override { return false; }
+class OnlineManager final : public IOnlineManager, private net::RoomsListener {
+ public:
+  void Init() override;
+  void Update() override;
+
+  bool isWasInited() const override { return _isWasInited; }
+  bool IsConnected() const override;
+  bool IsMasterClient() const override;
   OnlineGameType CurrentRoomType() const override { return _roomType; }
   void SetCurrentRoomType(OnlineGameType type) override { _roomType = type; }
-  bool IsLeaver() const override { return false; }
-  void SetIsLeaver(bool) override {}
+  bool IsLeaver() const override { return _isLeaver; }
+  void SetIsLeaver(bool value) override { _isLeaver = value; }
 
   SeatRecords& PlayersData() override { return _players; }
-  NetPlayer* CurrentBattleData() override { return _players.empty() ? nullptr : _players.front().get(); }
-  const net::Member* LocalPlayer() const override { return nullptr; }
-  int MyIndex() const override { return _players.empty() ? -1 : 0; }
+  NetPlayer* CurrentBattleData() override;
+  const net::Member* LocalPlayer() const override;
+  int MyIndex() const override;
   int SelectedPlayerIndex() const override { return _selected; }
   void SetSelectedPlayerIndex(int seat) override { _selected = seat; }
 
-  GameTimer* CheckTimer() override { return nullptr; }
-  GamePhase GetNetPhase() const override { return GamePhase::NONE; }
-  int GetNetWave() const override { return 0; }
+  GameTimer* CheckTimer() override { return &_checkTimer; }
+  GamePhase GetNetPhase() const override { return ReadPhase(Properties()); }
+  int GetNetWave() const override { return ReadWave(Properties()); }
 
-  void Connect(std::function<void()> onSuccess, std::function<void(const std::string&)>) override {
-    _wasInited = _staysConnected = true;
-    onSuccess();
-  }
-  void Disconnect() override {
-    _staysConnected = false;
-    MM::Net().Rooms().Disconnect();
-  }
-  void OnDisconnected(net::DisconnectCause) override { _staysConnected = true; }
-  void EnterLobby(OnlineGameType type) override { _roomType = type; }
-  void LeaveGame(bool) override {}
-  void LeaverReturn() override {}
-  void DecreaseLeaverRating(bool, bool) override {}
+  void Connect(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure) override;
+  void Disconnect() override;
+  void OnDisconnected(net::DisconnectCause cause) override;
+  void EnterLobby(OnlineGameType type) override;
+  void LeaveGame(bool isSaveRoom) override;
+  void LeaverReturn() override;
+  void DecreaseLeaverRating(bool isByAverage, bool isShowInfoPopup) override;
 
-  void UpdatePlayerData(RoomProperties, int, const std::vector<int>&) override {}
-  void SendSceneWasLoaded() override {}
-  void SendReadyToFight(int) override {}
-  void SendEndFight(int) override {}
-  void SendRoundEnd(int) override {}
-  int GetPlayerDamage(int) const override { return 0; }
-  void UpdatePlayerDamage(int, int) override {}
-  void SendEvent(RoomEventCode, const std::vector<net::EventItem>&, const std::vector<int>&) override {}
+  void UpdatePlayerData(RoomProperties action, int seat, const std::vector<int>& additionalData = {}) override;
+  void SendSceneWasLoaded() override;
+  void SendReadyToFight(int seat) override;
+  void SendEndFight(int seat) override;
+  void SendRoundEnd(int seat) override;
+  void OnOtherFightEnd(int seat) override;
+  int GetPlayerDamage(int seat) const override { return ReadDamage(Properties(), seat); }
+  void UpdatePlayerDamage(int seat, int addedDamage) override;
+  void SendEvent(RoomEventCode code, const std::vector<net::EventItem>& items, const std::vector<int>& members) override;
 
  private:
-  bool _wasInited = false;
-  bool _staysConnected = false;
+  /// For the checks: the phase's time is up, for all seats at once.
+  static constexpr int timeOut = -1;
+  static constexpr int allSeats = -1;
+
+  /// A reroll whose confirmation is on its way to the server.
+  struct Confirmation {
+    int seat = 0;
+    int wave = 0;
+  };
+
+  static net::RoomsClient& Rooms();
+  /// The room's; none outside a room.
+  static const net::Properties& Properties();
+  static void Log(std::string_view line);
+  /// For the handlers behind IsPlaying.
+  static GamePage& Page();
+  /// The own match scene is up, and follows the room.
+  bool IsPlaying() const;
+
+  // Connection.
+  void OnConnected() override;
+  void Reconnect();
+  void StopPlaying();
+  void ReturnToMenu();
+
+  // Matchmaking.
+  void OnJoinedLobby() override;
+  void OnJoinedRoom() override;
+  void OnJoinRoomFailed(const net::Error& error) override;
+  void OnJoinRandomFailed(const net::Error& error) override;
+  void OnCreateRoomFailed(const net::Error& error) override;
+  void OnPlayerEntered(const net::Member& member) override;
+  void JoinRandomRoom();
+  void CreateRoom();
+  /// 0 adds a few seconds to the last wait.
+  void SetBotTimer(float maxTime);
+  void OnBotTimer();
+  void StartMatch();
+  void EnterMatch(RoomRecords records, bool isRunning);
+
+  // Protocol.
+  void UpdateRoomData(RoomUpdateType kind, net::Properties values, net::Properties expected = {});
+  void UpdateLeavers();
+  void OnPropertiesChanged(const net::Properties& written, int writer) override;
+  void OnWriteRefused(const net::Properties& refused, const net::Error& error) override;
+  void OnPlayerLeft(const net::Member& member) override;
+  void OnEvent(const net::RoomEvent& event) override;
+  void OnLoadScene(const net::Properties& written);
+  void OnSeatWritten(RoomUpdateType kind, const net::Properties& written);
+  /// Takes the write's record into `_roomRecords` if it is sound, and answers its seat.
+  std::optional<int> AcceptRecord(const net::Properties& written);
+  void OnPlayerReady(int seat);
+
+  // Actions.
+  void OnUpdatePlayerData(const net::Properties& written, int seat);
+  void OnBuy(int seat);
+  void OnSell(int seat, Sale sale);
+  void OnReroll(int seat);
+  void ConfirmReroll(int seat);
+  void OnRerollConfirm(int seat);
+  void OnBuyExp(int seat);
+  void OnPlayerUpdateChars(int seat);
+  void OnPlayerEndFight(int seat);
+  void OnPlayerUpdateGold(int seat);
+  void MergeHeroes(int seat);
+  void SetPlayerData(int seat, const MergeOptions& options);
+
+  // Master.
+  void OnMasterSwitched(const net::Member& master) override;
+  void StartCheckTimer(float seconds);
+  void OnCheckTimer();
+  void CheckIsAllLoadScene(bool isByTiming);
+  void CheckIsAllReadyToFight(int index);
+  void CheckIsAllEndFight(int index);
+  void CheckIsAllEndBattle(int index);
+  void EnterWaitShopIfAllEnded();
+  bool IsDoneWithPhase(const NetPlayer& record) const;
+  /// The master writes the next phase, if everybody is done or `isForced`.
+  void AdvancePhase(bool isForced);
+  void WritePhase(GamePhase phase, float seconds, RoomRecords& records, net::Properties values = {});
+  void ResumeBots();
+
+  // Phases.
+  void OnChangePhase(const net::Properties& written);
+  void BeginBattle(float seconds);
+  void BeginShop(float seconds);
+  void ShowRoomRecords(bool withEnemies);
+  void ShowOwnOffer();
+  /// Each ends the match for the own seat when it answers true.
+  bool IsLose();
+  bool IsWin();
+  void EndMatch(RoundResult result);
+
+  bool _isWasInited = false;
   OnlineGameType _roomType = OnlineGameType::NONE;
-  SeatRecords _players;
+  std::string _userId;
   int _selected = -1;
+
+  /// The records that the boards and screens show.
+  SeatRecords _players;
+  /// The last sound record that the room was sent for each seat, packed. A peer's nonsense never gets in.
+  RoomRecords _roomRecords;
+
+  bool _isLeaver = false;
+  /// The own seat stands among the leavers: from a return until the next shop.
+  bool _isExcused = false;
+  /// The start or a phase has been sent, and has not come back yet.
+  bool _isPhaseInFlight = false;
+  /// The check timer has fired in this phase.
+  bool _isCheckOverdue = false;
+  std::vector<Confirmation> _confirmations;
+
+  GameTimer _checkTimer;
+  GameTimer _addBotTimer;
+  GameTimer _reconnectTimer;
+  /// Runs while a search or a match waits for the connection.
+  GameTimer _giveUpTimer;
+  std::function<void()> _onConnectToMasterAction;
+  std::function<void(const std::string&)> _onConnectToMasterFailAction;
 };
 
 }  // namespace game

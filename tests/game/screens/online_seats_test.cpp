@@ -1,27 +1,24 @@
 #include <fmt/format.h>
 
-#include "game/core/i_state_manager.h"
+#include "game/online/i_ai_manager.h"
 #include "game/online/i_online_manager.h"
 #include "game/screens/match_screens_test.h"
 
 namespace game {
 namespace {
 
-/// The online match's page, with eight records and no room behind them. The own seat is 0.
+/// The online match's page, in its first shop, with bots that stand still. The own seat is 0.
 class OnlineSeats : public MatchScreensTest {
  protected:
   static inline const std::string list = page + "HeroesPanel/VerticalLayoutGroup_PlayersPanel/";
 
   void SetUp() override {
-    Start("MainMenu");
-    for (int seat = 0; seat < seatCount; ++seat) {
-      const auto record = std::make_shared<NetPlayer>(NetPlayer::ForBot(seat, 0, 0));
-      record->playerName = fmt::format("<b>{}", seat);
-      MM::OnlineManager().PlayersData().push_back(record);
-    }
-    MM::OnlineManager().SetSelectedPlayerIndex(0);
-    MM::StateManager().ChangeApplicationState(ApplicationState::STATE_ONLINE_GAME);
-    Until(list);
+    StartAsPlayer();
+    MM::OnlineManager().EnterLobby(OnlineGameType::BOTS);
+    Until("Canvas/ShopPopup");
+    Click("Canvas/ShopPopup/Button_Close");
+    MM::AIManager().StopTimers();
+    for (int seat = 0; seat < seatCount; ++seat) Seat(seat).playerName = fmt::format("<b>{}", seat);
     Page().UpdateOnlineHeroesPanel(-1);
   }
 

@@ -1,0 +1,15 @@
+// Books a finished match on the account: its statistics, then its crowns and the daily bonus. The work lives as long as
+// the world, so it goes on when the standings are closed. What fails is tried again, and at last reported in the menu.
+#pragma once
+
+#include "game/config/enumerators.h"
+
+namespace game {
+
+/// `place` counts from 0. Nothing for a bot match.
+void UpdateUserStatistic(OnlineGameType kind, int newRating, int place);
+
+/// The most crowns that the local player's places may earn in one day.
+int DailyCrownCap();
+
+}  // namespace game

@@ -1,0 +1,158 @@
+// Finding a room, filling it with bots, and entering its match.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/config/config.h"
+#include "game/core/i_state_manager.h"
+#include "game/core/mm.h"
+#include "game/match/seats.h"
+#include "game/online/i_ai_manager.h"
+#include "game/online/match_kinds.h"
+#include "game/online/menu_notices.h"
+#include "game/online/online_manager.h"
+
+namespace game {
+namespace {
+
+/// From this rating on, a room waits longer for people, with a window that narrows.
+constexpr int highRating = 1900;
+constexpr float extraWait = 5;
+constexpr float longestWait = 20;
+
+/// A seat whose player has spoilt its record is held by a blank one, until the next phase brings a sound one.
+RoomRecords RecordsOnRejoin(const net::Properties& properties) {
+  RoomRecords records;
+  for (int seat = 0; seat < seatCount; ++seat) {
+    NetPlayer blank = NetPlayer::ForMember(seat, {}, 0);
+    blank.currentLvl = ReadWave(properties);
+    records.push_back(ReadRecord(properties, seat).value_or(blank));
+  }
+  return records;
+}
+
+}  // namespace
+
+void OnlineManager::EnterLobby(OnlineGameType type) {
+  _roomType = type;
+  IsConnected() ? Rooms().JoinLobby(LobbyName(type)) : Rooms().Connect();
+}
+
+void OnlineManager::OnJoinedLobby() {
+  Log("OnJoinedLobby");
+  if (_roomType == OnlineGameType::NONE) return;
+  Rooms().SetOwnProperties(OwnMemberProperties(_roomType));
+  if (const std::string room = StoredRoom(_roomType); !room.empty()) {
+    Log("RejoinRoom");
+    return Rooms().RejoinRoom(room);
+  }
+  JoinRandomRoom();
+}
+
+void OnlineManager::JoinRandomRoom() {
+  if (_roomType == OnlineGameType::BOTS) return CreateRoom();
+  Log("JoinRandomRoom");
+  Rooms().JoinRandomRoom(LobbyName(_roomType), JoinFilter(_roomType));
+}
+
+void OnlineManager::CreateRoom() {
+  Log("CreateRoom");
+  Rooms().CreateRoom(LobbyName(_roomType), NewRoomOptions(_roomType));
+}
+
+void OnlineManager::OnJoinRoomFailed(const net::Error& error) {
+  Log("OnJoinRoomFailed:" + error.message);
+  if (!StoredRoom(_roomType).empty()) DecreaseLeaverRating(/*isByAverage=*/false, /*isShowInfoPopup=*/true);
+  ForgetStoredRoom(_roomType);
+  IsOnlineMatch() ? ReturnToMenu() : JoinRandomRoom();
+}
+
+void OnlineManager::OnJoinRandomFailed(const net::Error&) {
+  Log("OnJoinRandomFailed");
+  CreateRoom();
+}
+
+void OnlineManager::OnCreateRoomFailed(const net::Error& error) {
+  Log("OnCreateRoomFailed");
+  TellInMenu("No match", error.message);
+  ReturnToMenu();
+}
+
+void OnlineManager::OnJoinedRoom() {
+  const net::Room& room = *Rooms().CurrentRoom();
+  Log(fmt::format("OnJoinedRoom. Players count: {} Room name: {}", room.members.size(), room.name));
+  _userId = LocalPlayer()->userId;
+  if (room.started) return EnterMatch(RecordsOnRejoin(room.properties), GetNetPhase() != GamePhase::NONE);
+  StoreRoom(_roomType, room.name);
+  SetBotTimer(_roomType == OnlineGameType::BOTS ? 0 : Config::botsFillDelay);
+}
+
+void OnlineManager::SetBotTimer(float maxTime) {
+  const float waited = maxTime == 0 ? _addBotTimer.GetMaxTime() : 0;
+  _addBotTimer.Start(maxTime == 0 ? waited + extraWait : maxTime);
+  _addBotTimer.SetCurrentTime(waited);
+}
+
+void OnlineManager::OnBotTimer() {
+  const int rating = OwnRating(_roomType);
+  if (rating < highRating || _addBotTimer.GetMaxTime() >= longestWait) return StartMatch();
+  SetBotTimer(0);
+  if (IsMasterClient()) Rooms().SetProperties(RatingWindow(rating, static_cast<int>(_addBotTimer.GetMaxTime())));
+}
+
+void OnlineManager::OnPlayerEntered(const net::Member&) {
+  const auto present = std::ranges::count(Rooms().CurrentRoom()->members, true, &net::Member::active);
+  Log(fmt::format("OnPlayerEnteredRoom. Players Count: {}", present));
+  if (present == seatCount) StartMatch();
+}
+
+void OnlineManager::StartMatch() {
+  const net::Room* room = Rooms().CurrentRoom();
+  if (!IsMasterClient() || room->started || std::exchange(_isPhaseInFlight, true)) return;
+
+  _players.clear();
+  for (const net::Member& member : room->members) {
+    if (!member.active) continue;
+    _players.push_back(std::make_shared<NetPlayer>(NetPlayer::ForMember(_players.size(), member, Rooms().ServerTimestamp())));
+  }
+  const int people = static_cast<int>(_players.size());
+  MM::AIManager().Clear();
+  MM::AIManager().AddAI(seatCount - people, people, IsRated(_roomType) ? RatingBroughtIn(_roomType) : NetPlayer::noRating);
+
+  net::Properties values{{KeyOf(RoomProperties::ROOM_UPDATE_TYPE), std::string(NameOf(RoomUpdateType::LOAD_SCENE))},
+                         {KeyOf(RoomProperties::VAWE), "0"},
+                         {KeyOf(RoomProperties::LEAVERS), "[]"}};
+  RoomRecords records;
+  for (const auto& record : _players) {
+    values.insert(RecordEntry(*record));
+    values[KeyOf(GetPlayerDamagePropery(record->playerIndex))] = "0";
+    records.push_back(*record);
+  }
+  Rooms().Start(values, MatchWriteRules(records));
+}
+
+void OnlineManager::OnLoadScene(const net::Properties& written) {
+  Log("OnLoadScene");
+  if (!IsOnlineMatch()) EnterMatch(GetPlayersCach(written), /*isRunning=*/false);
+}
+
+void OnlineManager::EnterMatch(RoomRecords records, bool isRunning) {
+  StopPlaying();
+  if (std::ranges::count(records, _userId, &NetPlayer::playerID) == 0) {
+    // The join has crossed the start, which is nobody's fault.
+    Rooms().LeaveRoom();
+    ForgetStoredRoom(_roomType);
+    return IsOnlineMatch() ? ReturnToMenu() : JoinRandomRoom();
+  }
+  _roomRecords = std::move(records);
+  _players.clear();
+  for (const NetPlayer& record : _roomRecords) _players.push_back(std::make_shared<NetPlayer>(Unpacked(record)));
+  _selected = MyIndex();
+  _isLeaver = isRunning;
+
+  IStateManager& states = MM::StateManager();
+  const bool isOnTheWay = IsOnlineMatch() && states.Scene() == Scene::SCENE_LOADING;
+  if (!isOnTheWay) states.ChangeApplicationState(ApplicationState::STATE_ONLINE_GAME);
+}
+
+}  // namespace game
