@@ -29,7 +29,7 @@ std::vector<std::pair<Kind, int>> CountCarriers(const UnitList& heroes, auto kin
   for (const UnitPtr& hero : heroes) {
     const bool isCopy = *std::ranges::find(heroes, hero->id, &CharacterData::id) != hero;
     if (isCopy) continue;
-    for (const Kind kind : (*hero).*kindsOf) {
+    for (const Kind kind : kindsOf(*hero)) {
       const auto counted = std::ranges::find(counts, kind, &std::pair<Kind, int>::first);
       ++(counted == counts.end() ? counts.emplace_back(kind, 0) : *counted).second;
     }
@@ -104,10 +104,11 @@ void StandingsRow::AddHeroCard(const CharacterData& hero) const {
 }
 
 void StandingsRow::AddBadges(const UnitList& heroes) const {
-  for (const auto& [kind, count] : CountCarriers<CharacterClass>(heroes, &CharacterData::classesTypes)) {
+  const auto classesOf = [](const CharacterData& hero) { return hero.classesTypes; };
+  const auto racesOf = [](const CharacterData& hero) { return hero.racesTypes; };
+  for (const auto& [kind, count] : CountCarriers<CharacterClass>(heroes, classesOf))
     AddBadge(*MakeSynergy(kind), count);
-  }
-  for (const auto& [kind, count] : CountCarriers<Race>(heroes, &CharacterData::racesTypes)) {
+  for (const auto& [kind, count] : CountCarriers<Race>(heroes, racesOf)) {
     const auto race = MakeSynergy(kind);
     // Devils share their power with no other devil.
     if (kind != Race::DEVIL || count <= race->BuffSteps().front()) AddBadge(*race, count);
