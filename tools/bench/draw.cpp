@@ -1,5 +1,6 @@
 // What a picture of a crowded battle costs, with its effects and the game page, as the window draws it on this machine.
 #include <algorithm>
+#include <ctime>
 
 #include "app/driver.h"
 #include "bench.h"
@@ -26,20 +27,25 @@ void Run() {
   engine::DrawUnseenPicture();
 
   std::vector<double> times;
+  std::vector<double> busyTimes;
   engine::PictureStats most;
   PlayCrowdedBattles(driver, [&] {
     const game::MatchRecord& record = game::OwnRecord();
     const int standing = CountStanding(record.playerBoardCharacters) + CountStanding(record.enemiesBoardCharacters);
     if (standing < leastStanding) return;
+    const std::clock_t busyBefore = std::clock();
     Stopwatch stopwatch;
     const engine::PictureStats stats = engine::DrawUnseenPicture();
     times.push_back(stopwatch.LapMs());
+    busyTimes.push_back(1000.0 * static_cast<double>(std::clock() - busyBefore) / CLOCKS_PER_SEC);
     most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
   });
 
   Report("draw_ms", Percentile(times, 50));
   Report("draw_p99_ms", Percentile(times, 99));
   Report("draw_calls", most.drawCalls);
+  // Of all threads together, which other work on the machine disturbs less.
+  Report("draw_cpu_ms", Percentile(busyTimes, 50));
   Report("draw_triangles", most.triangles);
   Report("pictures", static_cast<double>(times.size()));
 }

@@ -131,6 +131,7 @@ void Run() {
   audience.ReportPart("catalogue");
   PlayCrowdedBattles(driver, [] {});
   audience.ReportPart("battles");
+  Report("resident_until_boards_mb", PeakResidentMb());
   WatchOtherBoards(driver);
   audience.ReportPart("boards");
 

@@ -52,7 +52,8 @@ void PlanRehearsal(Renderer& renderer, Chores& chores) {
   asPortrait(WithModels({Prop(halfClear)}));
   for (const Layer layer : {Layer::Air, Layer::Top}) asInWindow(WithStroke({.layer = layer}));
   // Twice, since scenery is smoothed from its second picture on.
-  for (const Color tint : {Color{}, Color{}, halfClear, halfClear}) asInWindow(WithModels({}, {Prop(tint)}));
+  asInWindow(WithModels({}, {Prop()}));
+  asInWindow(WithModels({}, {Prop()}));
   for (int texture = 0; texture < std::ssize(Brush::TextureFiles()); ++texture) {
     asInWindow(WithStroke({.texture = texture}));
   }

@@ -35,6 +35,8 @@ void PrefetchMatch() {
     chores.Add([scene] { engine::LoadDocument(scene); });
   }
   for (int id = 0; id < CosmeticCount(ShopItems::FIELDS); ++id) chores.Add([id] { BoardTemplate(id); });
+  // The first board also stands behind the menu.
+  chores.Add([] { BakeModels(*BoardTemplate(0)); });
 }
 
 void PrefetchOwnBoard() {

@@ -62,6 +62,19 @@ TEST_F(PictureTest, KeptSceneryHidesWhatIsBehindItAndFollowsEveryChange) {
   EXPECT_THAT(middle(), IsAbout(red));
 }
 
+TEST_F(PictureTest, AFigureHasADarkEdgeInScreenshotsAndInTheWindow) {
+  Input::Current().SetScreenPixels({1600, 900});
+  Build(
+      R"(<decal name="Wall" position="0 0 3" texture="square" facing="upright" size="12" color="#00FF00" layer="ground"/>)");
+  Build(R"(<model name="Figure" glow="1" outline="true"><ball radius="1" color="#00FF00" shade="0"/></model>)");
+  for (const Bitmap& picture : {TakeScreenshot(), TakeLivePicture()}) {
+    EXPECT_THAT(PixelAt(picture, 800, 450), IsAbout(green));
+    int darkest = 255;
+    for (int x = 850; x < 950; ++x) darkest = std::min<int>(darkest, PixelAt(picture, x, 450)[1]);
+    EXPECT_LT(darkest, 150);
+  }
+}
+
 TEST_F(PictureTest, AFadingModelShowsOnlyItsNearestSurface) {
   Build(R"(<model name="Ghost" glow="1" tint="#FFFFFF80">
                                      <box position="0 0 1" size="1" color="#00FF00"/>

@@ -13,8 +13,7 @@ class UiPainting : public UiTest {
  protected:
   UiPainting() { Input::Current().SetScreenPixels({1920, 1080}); }
 
-  Overlay Paint() {
-    Overlay overlay;
+  Overlay Paint(Overlay overlay = {}) {
     world.System<OverlayPainters>().onPaint(overlay);
     return overlay;
   }
@@ -60,6 +59,30 @@ TEST_F(UiPainting, AGeneratedSpriteIsMadeOnceAndOnlyWhenPainted) {
   Paint();
   Paint();
   EXPECT_EQ(made, 1);
+}
+
+TEST_F(UiPainting, CostlySpritesWaitTheirTurnAndTheLongestUnseenAreDropped) {
+  Show(R"(<image name="A" size="2000"/><image name="B" size="2000"/>)");
+  int made = 0;
+  const auto setFace = [&](const char* path, int face) {
+    const auto generate = [&](glm::ivec2 pixels) { return ++made, Bitmap::Blank(pixels); };
+    canvas->Get<Image>(path)->SetSprite(Sprite::Generated(std::to_string(face), generate));
+  };
+  setFace("A", 0);
+  setFace("B", 1);
+  EXPECT_EQ(Paint({.mostCostlySprites = 1}).batches.size(), 1u);
+  EXPECT_EQ(Paint({.mostCostlySprites = 1}).batches.size(), 2u);
+
+  for (int face = 2; face < 20; ++face) {
+    setFace("B", face);
+    Paint();
+  }
+  EXPECT_EQ(made, 20);
+  for (const auto& [face, madeAfterwards] : {std::pair{18, 20}, std::pair{1, 21}}) {
+    setFace("B", face);
+    Paint();
+    EXPECT_EQ(made, madeAfterwards) << face;
+  }
 }
 
 TEST_F(UiPainting, EverySpriteFileDrawsSomething) {
