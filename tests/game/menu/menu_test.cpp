@@ -93,6 +93,16 @@ TEST_F(Menu, AFailedReloadFreesThePlayerAndCanBeTriedAgain) {
   EXPECT_TRUE(IsUsable(menu + "Button_Leaderboard"));
 }
 
+TEST_F(Menu, AFailedConnectToTheRoomsFreesThePlayerToo) {
+  Restart();
+  Link().SetDelay(net::Millis(100));  // Or the rooms answer before the link can be cut.
+  ASSERT_TRUE(RunUntil([] { return IsUsable(menu + "Button_Leaderboard"); }));
+  ASSERT_TRUE(Shown("Canvas/WaitPopUp"));
+  Link().SetState(LinkState::Cut);
+  Until(yes, 20);
+  EXPECT_FALSE(Shown("Canvas/WaitPopUp"));
+}
+
 TEST_F(Menu, OneGroupOfModesIsOpenAtATime) {
   Click(menu + "Toggle_SinglePlayer");
   Step(1);
