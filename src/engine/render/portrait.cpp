@@ -71,9 +71,9 @@ PortraitStyle Matched(PortraitStyle style, const Bitmap& figure) {
     const float chroma = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
     sum += color * chroma * chroma * chroma;
   }
-  const Vec3 hue = glm::mix(slate, sum / std::max({sum.r, sum.g, sum.b}) * 0.8f, 0.75f);
-  style.inner = Color::From({glm::mix(hue, Vec3{1}, 0.4f), 1});
-  style.outer = Color::From({hue * slate * 1.1f + 0.04f, 1});
+  const Vec3 hue = glm::mix(slate, sum / std::max({sum.r, sum.g, sum.b}) * 0.9f, 0.9f);
+  style.inner = Color::From({glm::mix(hue, Vec3{1}, 0.42f), 1});
+  style.outer = Color::From({hue * slate * 0.9f + 0.04f, 1});
   return style;
 }
 

@@ -23,7 +23,16 @@ std::string Reflowed(std::string_view written) {
   return text;
 }
 
-bool IsDark(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < 0.3f; }
+float Brightness(Vec3 color) { return glm::dot(color, Vec3{0.3f, 0.59f, 0.11f}); }
+
+/// Turns the colour up to full strength, and adds white if that is not yet enough.
+Vec4 Brightened(Vec4 color, float least) {
+  if (Brightness(color) >= least) return color;
+  const Vec3 full = Vec3{color} / std::max({color.r, color.g, color.b, 1e-3f});
+  const float brightness = Brightness(full);
+  const float white = brightness < least ? (least - brightness) / (1 - brightness) : 0;
+  return {glm::mix(full, Vec3{1}, white), color.a};
+}
 
 /// Paints every glyph once; `colorAt` is given the glyph and a point of the room.
 void PaintGlyphs(Painter& painter, const TextLayout& layout, Vec2 corner, float outline, auto colorAt) {
@@ -60,7 +69,7 @@ void Text::Load(const Node& node) {
   node.Read("line-spacing", _style.lineSpacing);
   node.Read("letter-spacing", _style.letterSpacing);
   node.Read("outline", _outline);
-  _outlineOfDark = node.Get("outline-of-dark", _outline);
+  node.Read("min-brightness", _minBrightness);
   node.Read("outline-width", _outlineWidth);
   node.Read("shadow", _shadow);
   node.Read("shadow-offset", _shadowOffset);
@@ -119,15 +128,13 @@ void Text::Paint(Painter& painter) const {
     return [rgba = color.WithAlpha(color.a * alpha).Rgba()](const PlacedGlyph&, Vec2) { return rgba; };
   };
   const auto own = [&](const PlacedGlyph& glyph, Vec2 point) {
-    return glyph.color ? glyph.color->WithAlpha(glyph.color->a * alpha).Rgba() : ColorAt(layout.ink.FractionOf(point));
-  };
-  const auto outlineOf = [&](const PlacedGlyph& glyph, Vec2) {
-    const Color color = IsDark(glyph.color.value_or(GetColor())) ? _outlineOfDark : _outline;
-    return color.WithAlpha(color.a * alpha).Rgba();
+    const Vec4 color =
+        glyph.color ? glyph.color->WithAlpha(glyph.color->a * alpha).Rgba() : ColorAt(layout.ink.FractionOf(point));
+    return Brightened(color, _minBrightness);
   };
   const auto paint = [&] {
     if (_shadow.a > 0) PaintGlyphs(painter, layout, corner + painter.Snap(_shadowOffset), outline, plain(_shadow));
-    if (outline > 0) PaintGlyphs(painter, layout, corner, outline, outlineOf);
+    if (outline > 0) PaintGlyphs(painter, layout, corner, outline, plain(_outline));
     PaintGlyphs(painter, layout, corner, 0, own);
   };
   if (_scroll && layout.overflows) return painter.Clipped(box, paint);

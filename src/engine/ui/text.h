@@ -1,7 +1,7 @@
 // UTF-8 text: <text name="Title" font="serif" font-size="40">Hello</text>, or value="Hello"; "\n" breaks a line.
 //   font="body|serif"  bold  italic  align="center|left|top-right|…"  line-spacing  letter-spacing  wrap="true"
 //   min-size (shrinks that far to fit)  ellipsis="true" (then cuts off)  outline, outline-width  shadow, shadow-offset
-//   outline-of-dark (in place of outline while the text's own colour is dark)
+//   min-brightness (0 to 1: darker colours are painted paler, in their own hue)
 // Markup: <b>, <i>, <size=30>, <color=#RRGGBB> or <color=red>. Anything else in angle brackets is shown as it stands.
 #pragma once
 
@@ -52,8 +52,8 @@ class Text final : public Graphic {
   bool _literal = false;
   TextStyle _style;
   Color _outline{0, 0, 0, 0};
-  Color _outlineOfDark{0, 0, 0, 0};
   float _outlineWidth = 2;
+  float _minBrightness = 0;
   Color _shadow{0, 0, 0, 0};
   Vec2 _shadowOffset{0, -2};
   std::optional<float> _scroll;

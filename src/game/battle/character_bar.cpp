@@ -127,7 +127,9 @@ void CharacterBar::RepositionBar() {
   if (!isShown) return;
   const Vec2 point = Camera::Main()->WorldToScreen(_top->Position());
   // From the middle, which stays put when the window changes its shape.
-  _view->bar->SetLocalPosition({point - _view->layerRect->Size() / 2.0f, 0});
+  const Vec2 place = point - _view->layerRect->Center();
+  const float highest = _view->layerRect->Size().y / 2;
+  _view->bar->SetLocalPosition({place.x, std::min(place.y, highest), 0});
 }
 
 void CharacterBar::Update() {

@@ -20,7 +20,7 @@ constexpr float casterManaCap = 20;
 constexpr float fighterManaCap = 10;
 constexpr float takenManaCap = 50;
 
-constexpr Color hitFlash{1, 1, 1, 0.35f};
+constexpr Color hitFlash{1, 1, 1, 0.26f};
 constexpr float hitFlashSeconds = 0.14f;
 
 int Roll() { return Random::Range(1, 101); }
