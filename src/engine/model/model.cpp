@@ -32,7 +32,10 @@ class ShapeModel final : public Model {
   }
 
   const Mesh& BakedMesh() const override {
-    if (!_mesh) _mesh = _blueprint.Bake();
+    if (!_mesh) {
+      _mesh = _blueprint.Bake();
+      _blueprint.pieces = std::vector<Blueprint::Piece>();
+    }
     return *_mesh;
   }
 
@@ -86,7 +89,7 @@ class ShapeModel final : public Model {
     return motions;
   }
 
-  Blueprint _blueprint;
+  mutable Blueprint _blueprint;  ///< Its pieces are freed once they are baked.
   std::vector<int> _boneWithId;  ///< -1 for the bones of other models.
   mutable std::optional<Mesh> _mesh;
 };

@@ -67,6 +67,11 @@ void SceneryPass::ForgetIfChanged(const DrawList& list) {
   _view = list.view;
   _light = list.light;
   _paintedIsGood = false;
+  _shadowsAreGood = false;
+}
+
+void SceneryPass::CastShadows(const DrawList& list) {
+  if (std::exchange(_shadowsAreGood, true)) return;
   if (!_sunMap) _sunMap.emplace(sunMapSize);
   if (!_skyMap) _skyMap.emplace(skyMapSize);
   _sunMap->Fill(_models, list, list.light.toSun);
@@ -82,9 +87,17 @@ void SceneryPass::SmoothNextBand(const DrawList& list) {
   band.CopyTo(resolved.Framebuffer(), GL_COLOR_BUFFER_BIT);
   resolved.CopyTo(_painted->Framebuffer(), GL_COLOR_BUFFER_BIT, _smoothRows);
   _smoothRows += size.y;
+  if (_smoothRows < pixels.y) return;
+
+  // The painting is finished, and its tools take 8 MB.
+  _band.reset();
+  _resolvedBand.reset();
+  _sunMap.reset();
+  _shadowsAreGood = false;
 }
 
 void SceneryPass::Paint(const DrawList& list, const gl::Target& target, glm::ivec2 pixels, int row) {
+  CastShadows(list);
   Clear(target, list.light.background);
   glViewport(0, -row, pixels.x, pixels.y);
   _program.Use();

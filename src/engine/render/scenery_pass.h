@@ -1,4 +1,4 @@
-// Starts a picture with what never moves. Its shadow maps, and at Fast quality its whole painted picture, are kept
+// Starts a picture with what never moves. Its shadow maps, or at Fast quality its whole painted picture, are kept
 // until the scenery, the light or the viewpoint changes.
 #pragma once
 
@@ -30,6 +30,7 @@ class SceneryPass {
   };
 
   void ForgetIfChanged(const DrawList& list);
+  void CastShadows(const DrawList& list);
   /// Fills `target` with the part of a picture of `pixels` that begins at `row`.
   void Paint(const DrawList& list, const gl::Target& target, glm::ivec2 pixels, int row);
   void SmoothNextBand(const DrawList& list);
@@ -45,6 +46,7 @@ class SceneryPass {
   std::optional<gl::Target> _band;
   std::optional<gl::Target> _resolvedBand;
   std::optional<gl::Target> _painted;
+  bool _shadowsAreGood = false;
   bool _paintedIsGood = false;
   int _smoothRows = 0;  ///< Of the painted picture, from the bottom.
 };

@@ -8,21 +8,21 @@
 namespace engine::ui {
 namespace {
 
-/// Pages are half as high on a screen that is smaller than the canvas.
+/// Half of this on a small screen.
 constexpr int pageSide = 2048;
 /// A picture is large when it would take more than this share of a page.
-constexpr int largeShare = 16;
+constexpr int largeShare = 8;
 constexpr int channels = 4;
 constexpr int whiteSide = 4;
 constexpr int shelfStep = 8;
-/// Counted from what one picture has needed, so that a crowded screen is not drawn anew every time.
-constexpr std::size_t sparePages = 1;
-/// Loose pictures that are not on the screen may take this share of a page's memory.
-constexpr int staleShare = 2;
+/// The pages are emptied when the first is this full, which costs less than another page.
+constexpr float crowdedShare = 0.85f;
+/// But only after this much more than one picture needed, so that a crowded screen is not drawn anew every time.
+constexpr float spareShare = 0.3f;
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
-bool FitsWell(glm::ivec2 size, glm::ivec2 page) { return glm::all(glm::lessThanEqual(size, page / 2)); }
+bool FitsWell(glm::ivec2 size, glm::ivec2 page) { return glm::all(glm::lessThanEqual(size, page * 3 / 4)); }
 
 /// Sizes are rounded up, so that a picture that grows smoothly is drawn only now and then.
 glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
@@ -78,8 +78,9 @@ Vec3 Desaturated(Vec3 color) {
 }
 
 void Atlas::Tidy(float pixelsPerUnit, int mostCostlySprites) {
-  if (_pagesOfFirstPicture == 0) _pagesOfFirstPicture = _pages.size();
-  if (pixelsPerUnit != _pixelsPerUnit || _pages.size() > _pagesOfFirstPicture + sparePages) *this = {};
+  if (_pagesOfFirstPicture == 0) _pagesOfFirstPicture = PagesFilled();
+  if (PagesFilled() > std::max(crowdedShare, _pagesOfFirstPicture + spareShare)) EmptyPages();
+  if (pixelsPerUnit != _pixelsPerUnit) *this = {};
   _pixelsPerUnit = pixelsPerUnit;
   _costlyAllowed = mostCostlySprites;
   DropStalePictures();
@@ -87,7 +88,15 @@ void Atlas::Tidy(float pixelsPerUnit, int mostCostlySprites) {
 }
 
 void Atlas::MakeRoom() {
-  if (_pages.size() <= 1 && _usedRows <= PageSize().y / 2) return;
+  if (PagesFilled() > 0.5f) EmptyPages();
+}
+
+float Atlas::PagesFilled() const {
+  if (_shelves.empty()) return 0;
+  return static_cast<float>(_pages.size() - 1) + static_cast<float>(_usedRows) / static_cast<float>(PageSize().y);
+}
+
+void Atlas::EmptyPages() {
   _pages.resize(1);
   _usedRows = whiteSide;
   _pagesOfFirstPicture = 0;
@@ -101,7 +110,8 @@ void Atlas::DropStalePictures() {
   for (const auto& [key, loose] : _loose) {
     if (loose.lastShown < _pictureNumber) staleArea += Area(loose.texture->Size());
   }
-  while (staleArea > Area(PageSize()) / staleShare) {
+  // Those that are not on the screen may take as much memory as a page.
+  while (staleArea > Area(PageSize())) {
     const auto oldest = std::ranges::min_element(_loose, {}, [](const auto& entry) { return entry.second.lastShown; });
     staleArea -= Area(oldest->second.texture->Size());
     _loose.erase(oldest);
@@ -154,7 +164,7 @@ Region Atlas::White(Texture* lastUsed) {
   return {isPage ? lastUsed : _pages.front().get(), {middle, middle}};
 }
 
-glm::ivec2 Atlas::PageSize() const { return {pageSide, _pixelsPerUnit < 1 ? pageSide / 2 : pageSide}; }
+glm::ivec2 Atlas::PageSize() const { return glm::ivec2{_pixelsPerUnit < 0.75f ? pageSide / 2 : pageSide}; }
 
 Region Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
@@ -171,7 +181,7 @@ Region Atlas::Add(const Bitmap& bitmap) {
 Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
   for (Shelf& shelf : _shelves) {
-    if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.free.x + size.x <= pageSide) return shelf;
+    if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.free.x + size.x <= PageSize().x) return shelf;
   }
   if (_pages.empty() || _usedRows + height > PageSize().y) AddPage();
   _shelves.push_back({_pages.back().get(), {0, _usedRows}, height});

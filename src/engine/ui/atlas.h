@@ -70,6 +70,8 @@ class Atlas {
   };
 
   glm::ivec2 PageSize() const;
+  float PagesFilled() const;
+  void EmptyPages();
   Region LoosePicture(const SpriteSource& sprite, glm::ivec2 size, Tone tone);
   void DropStalePictures();
   Region Add(const Bitmap& bitmap);
@@ -79,7 +81,7 @@ class Atlas {
   std::vector<std::unique_ptr<Texture>> _pages;
   std::vector<Shelf> _shelves;
   int _usedRows = 0;  ///< Of the last page.
-  std::size_t _pagesOfFirstPicture = 0;
+  float _pagesOfFirstPicture = 0;
   int _pictureNumber = 0;
   int _costlyAllowed = 0;  ///< In the rest of this picture.
   float _pixelsPerUnit = 0;
