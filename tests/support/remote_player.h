@@ -33,7 +33,7 @@ class TestServer {
   void Listen(const std::string& address) {
     // On a busy machine a player may miss many frames.
     _process.emplace(std::vector<std::string>{"--listen", address, "--data", _data.Path(), "--speed", _speed,
-                                              "--silence-limit", "120"});
+                                              "--silence-limit", "1200"});
   }
 
   TemporaryFolder _data;
@@ -61,6 +61,10 @@ class RemotePlayer {
     waitpid(std::exchange(_id, 0), nullptr, 0);
     close(_socket);
   }
+
+  /// Stops its frames, while its connections stay open.
+  void Freeze() const { kill(_id, SIGSTOP); }
+  void Thaw() const { kill(_id, SIGCONT); }
 
   /// Kills it, and starts it again on the same home.
   void Restart() {

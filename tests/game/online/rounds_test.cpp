@@ -1,0 +1,233 @@
+#include "game/core/game_timer.h"
+#include "game/match/heroes.h"
+#include "game/match/heroes_pool.h"
+#include "game/online/online_test.h"
+#include "game/online/round_rules.h"
+
+namespace game {
+namespace {
+
+using enum RoomUpdateType;
+
+class OnlineRounds : public OnlineTest {
+ protected:
+  /// As the master, reports every bot and the own seat ready.
+  static void AllReady() { Match().ReadyToFightOnline(/*isByTiming=*/true); }
+  static int PoolSize() { return Match().GetPool().GetAvaliableHeroesIDs().size(); }
+
+  /// The game has seat 1 in a match of which the peer is the master.
+  Peer& LoadAsGuest() {
+    Peer& host = AddHost();
+    Search();
+    host.StartMatch(2);
+    Until("Canvas/LoadingPage");
+    return host;
+  }
+};
+
+TEST_F(OnlineRounds, ANewMasterForcesTheCheckThatTheOldOneLetPass) {
+  Peer& host = LoadAsGuest();
+  Step(30);
+  EXPECT_EQ(Online().GetNetPhase(), GamePhase::NONE);
+  host.Rooms().Disconnect();
+  Step(1);
+  EXPECT_EQ(Match().GetCurrentPhase(), GamePhase::SHOP);
+  EXPECT_EQ(ReadLeavers(Room()->properties), std::vector{0});
+}
+
+TEST_F(OnlineRounds, AClientThatLoadsLateTakesTheRoomsRecordsAndLeavesThemBe) {
+  Peer& host = LoadAsGuest();
+  net::Properties values{{"PHASE", "SHOP"}, {"PHASE_END", DeadlineText(host.Rooms().ServerTimestamp(), 15)}};
+  for (NetPlayer& record : GetPlayersCach(host.Properties())) {
+    record.gold = 7;
+    values.insert(RecordEntry(record));
+  }
+  host.Write(CHANGE_PHASE, values);
+  AwaitPhase(GamePhase::SHOP, 0);
+  Step(1);
+  EXPECT_EQ(Own().gold, 7);
+  EXPECT_EQ(host.Record(1).gold, 7);
+  EXPECT_NEAR(Match().GetPhaseTime(), 12, 1);
+}
+
+TEST_F(OnlineRounds, AReportBeforeTheEchoOfAPhaseDoesNotWriteItAgain) {
+  Peer& peer = PlayWithPeer();
+  AllReady();
+  Step(0.2f);
+  Link().SetDelay(slow);
+  for (int report = 0; report < 3; ++report) peer.SendReady(1);
+  Step(3);
+  EXPECT_EQ(Online().GetNetPhase(), GamePhase::BATTLE);
+  EXPECT_EQ(peer.seen["CHANGE_PHASE"], 2);
+}
+
+TEST_F(OnlineRounds, ARecordThatCrossesAPhaseChangeIsNotStored) {
+  Peer& peer = PlayWithPeer();
+  AllReady();
+  Step(0.2f);
+  Link().SetDelay(slow);
+  peer.SendReady(1);
+  Await([&] { return ReadPhase(peer.Properties()) == GamePhase::BATTLE; });
+  ASSERT_EQ(Online().GetNetPhase(), GamePhase::SHOP);
+  Online().UpdatePlayerData(RoomProperties::PLAYER_UPDATE_CHARS, 0);
+  Step(1);
+  EXPECT_TRUE(peer.Record(0).isInFight);
+  EXPECT_FALSE(peer.Record(0).isReady);
+}
+
+TEST_F(OnlineRounds, ARerollsConfirmationChangesTheOfferOnly) {
+  Peer& peer = PlayWithPeer();
+  MM::AIManager().StopTimers();
+  const int poolBefore = PoolSize();
+  Link().SetDelay(slow);
+  NetPlayer record = peer.Record(1);
+  record.gold = 0;
+  peer.Act("PLAYER_REROLL", record);
+  // The master has drawn by now, and its answer is on the way.
+  Step(0.45f);
+  peer.SendReady(1);
+  Step(3);
+  EXPECT_NE(peer.Record(1).charactersToBuy, record.charactersToBuy);
+  EXPECT_EQ(peer.Record(1).gold, 0);
+  EXPECT_TRUE(peer.Record(1).isReady);
+  EXPECT_EQ(PoolSize(), poolBefore);
+}
+
+TEST_F(OnlineRounds, AnOwnWriteBehindTheConfirmationDoesNotLoseTheNewOffer) {
+  Peer& peer = PlayWithPeer();
+  Own().gold = 5;
+  const ShopGrid before = Own().charactersToBuy;
+  Link().SetDelay(slow);
+  Step(1);
+  Click(shop + "Button_Reload");
+  Step(0.8f);
+  Match().ReadyToFightOnline(false);
+  Step(3);
+  EXPECT_NE(Own().charactersToBuy, before);
+  EXPECT_EQ(peer.Record(0).charactersToBuy, Own().charactersToBuy);
+  EXPECT_EQ(peer.Record(0).gold, 3);
+  EXPECT_TRUE(peer.Record(0).isReady);
+}
+
+TEST_F(OnlineRounds, UnsoldCardsReturnOnceAndALockSetAfterReadyHoldsForOneRefill) {
+  PlayWithBots();
+  MM::AIManager().StopTimers();
+  const int poolBefore = PoolSize();
+  const ShopGrid offer = Own().charactersToBuy;
+  Step(1);
+  AllReady();
+  Click(shop + "Button_Lock");
+  AwaitPhase(GamePhase::SHOP, 1);
+  EXPECT_EQ(PoolSize(), poolBefore);
+  EXPECT_EQ(Own().charactersToBuy, offer);
+  EXPECT_FALSE(Own().isShopLocked);
+}
+
+TEST_F(OnlineRounds, TheMasterSettlesASilentSeatAtTheDeadlineAndALeaverAtOnce) {
+  Peer& peer = PlayWithPeer();
+  const auto secondsOfBattle = [this](int wave) {
+    AwaitPhase(GamePhase::WAIT_BATTLE, wave);
+    const double start = Time::Now();
+    AwaitPhase(GamePhase::SHOP, wave + 1);
+    return Time::Now() - start;
+  };
+  EXPECT_NEAR(secondsOfBattle(0), 51.3, 0.5);
+  EXPECT_EQ(Seat(1).currentLvl, 1);
+  EXPECT_LT(Seat(1).playerHealth, maxPlayerHealth);
+
+  peer.Rooms().LeaveRoom();
+  EXPECT_LT(secondsOfBattle(1), 40);
+  EXPECT_EQ(Seat(1).currentLvl, 2);
+}
+
+TEST_F(OnlineRounds, AClientThatRejoinsDuringABattleWaitsForTheNextShop) {
+  PlayWithBots();
+  Step(1);
+  Click(shop + "HorizontalLayoutGroup_CharactersCard/#0");
+  AwaitPhase(GamePhase::BATTLE, 0);
+  const std::string board = Describe(Own().playerBoardCharacters);
+  DropOut();
+  Await([] { return Match().IsGameStarted(); });
+  EXPECT_EQ(Text("Canvas/GamePage/SafeArea_Panel/Panel_TopCenter/Text_Phase"), "WAIT RESULTS");
+  EXPECT_EQ(Match().GetResult(0), RoundResult::NONE);
+  AwaitPhase(GamePhase::SHOP, 1);
+  Step(0.5f);
+  EXPECT_EQ(Own().currentLvl, 1);
+  EXPECT_EQ(Describe(Own().playerBoardCharacters), board);
+  EXPECT_THAT(ReadLeavers(Room()->properties), testing::IsEmpty());
+}
+
+TEST_F(OnlineRounds, APhaseMayArriveInTheMiddleOfADragOrOfEightBattles) {
+  PlayWithBots();
+  AwaitPhase(GamePhase::SHOP, 1);
+  Step(1);
+  Click(shop + "HorizontalLayoutGroup_CharactersCard/#0");
+  Click(shop + "Button_Close");
+  const std::string plate = "World/ChessBoard_0/Line1/Plate3";
+  Drag("Canvas/GamePage/Panel_Characters/HandHolder/#0", plate);
+  Press(plate);
+  Move("World/ChessBoard_0/Line2/Plate5");
+  Online().CheckTimer()->Start(0);
+  AwaitPhase(GamePhase::WAIT_BATTLE, 1);
+  Release();
+  EXPECT_EQ(Own().playerBoardCharacters.size(), 1);
+
+  for (int wave = 1; wave < 12; ++wave) {
+    AwaitPhase(GamePhase::BATTLE, wave);
+    Online().CheckTimer()->Start(1 + wave % 4);
+    AwaitPhase(GamePhase::SHOP, wave + 1);
+  }
+}
+
+TEST_F(OnlineRounds, TheServerRefusesWhatIsTheMastersFromAnyoneElse) {
+  Peer& peer = PlayWithPeer();
+  peer.Write(CHANGE_PHASE, {});
+  peer.Write(LOAD_SCENE, {});
+  peer.Write(PLAYER_READY, {{"PHASE", "BATTLE"}});
+  peer.Act("PLAYER_REROLL_CONFIRM", peer.Record(1));
+  peer.SendReady(0);
+  peer.SendReady(5);
+  peer.StartMatch(2);
+  Step(0.5f);
+  EXPECT_EQ(peer.refusals, 7);
+}
+
+TEST_F(OnlineRounds, APeersNonsenseIsDroppedWholeAndStallsNothing) {
+  Peer& peer = PlayWithPeer();
+  MM::AIManager().StopTimers();
+  const int poolBefore = PoolSize();
+  NetPlayer rich = peer.Record(1);
+  rich.gold = 50;
+  const std::function<void(NetPlayer&)> faults[]{
+      [](NetPlayer& record) { record.playerIndex = 0; },
+      [](NetPlayer& record) { record.playerID = Account().AccountId(); },
+      [](NetPlayer& record) { record.opponentIndex = 3; },
+      [](NetPlayer& record) { record.currentLvl = 9; },
+      [](NetPlayer& record) { record.playerLvl = 10; },
+      [](NetPlayer& record) {
+        record.charactersToBuy[0] = {999, 1};
+      },
+      [](NetPlayer& record) {
+        record.playerBoardCharacters = {NewHero(guard, 0, {3, 9})};
+      },
+  };
+  for (const auto& spoil : faults) {
+    NetPlayer record = rich;
+    spoil(record);
+    peer.Write(PLAYER_UPDATE_DATA, {{"PLAYER_BUY", ""}, {"P_1_CACH", RecordEntry(record).second}});
+  }
+  for (const char* sale : {"", "[13]", "[999,0]", "[13,3]", "[13,-1]", "{}"}) peer.Act("PLAYER_SELL", rich, sale);
+  peer.Write(UPDATE_LEAVERS, {{"LEAVERS", "[[8"}, {"P_0_DEALED_DMG", "9e99"}, {"P_1_CACH", "{"}});
+  peer.Rooms().RaiseEvent(1, {"8", "WIN"});
+  Step(1);
+  EXPECT_EQ(Seat(1).gold, 1);
+  EXPECT_EQ(PoolSize(), poolBefore);
+  EXPECT_EQ(Online().GetPlayerDamage(0), 0);
+
+  AwaitPhase(GamePhase::SHOP, 1);
+  Step(0.1f);
+  EXPECT_EQ(peer.Record(1).playerName, "Peer1");
+}
+
+}  // namespace
+}  // namespace game
