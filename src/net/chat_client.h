@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "net/disconnect_cause.h"
 
@@ -28,10 +29,14 @@ class ChatClient {
   /// Goes to the receiver, if online, and back to the sender. Dropped without a connection, or when over 4 KB.
   void SendPrivateMessage(const std::string& receiver, const std::string& text);
 
+  /// Replaces the accounts of interest, for this connection. Two that name each other hear of each other's status.
+  void Watch(const std::vector<std::string>& accounts);
+
   // Called from `Client::Poll`; each may be empty.
   std::function<void()> onConnected;
   std::function<void(DisconnectCause)> onDisconnected;
   std::function<void(const PrivateMessage&)> onMessage;
+  std::function<void(const std::string& account, bool isOnline)> onStatus;
 
  private:
   Connection& connection;

@@ -279,6 +279,27 @@ TEST_P(Rooms, AChatMessageReachesReceiverAndSenderOnly) {
   EXPECT_THAT(Next(*cid, 2), ElementsAre(EndsWith("alone"), EndsWith("anyone?")));
 }
 
+TEST_P(Rooms, OnlyThoseWhoWatchEachOtherHearOfComingAndGoing) {
+  const std::array three{&Registered(), &Registered(), &Registered()};
+  const auto [ann, bob, spy] = three;
+  std::map<const Player*, std::vector<std::pair<std::string, bool>>> heard;
+  for (Player* player : three) {
+    player->chat.onStatus = [&heard, player](const std::string& id, bool online) {
+      heard[player].emplace_back(id, online);
+    };
+    player->chat.Connect();
+    Until([&] { return player->chat.IsConnected(); });
+  }
+  const std::string bobsId = bob->login.accountId;
+  for (Player* player : {spy, ann, ann}) player->chat.Watch({bobsId});
+  for (int i = 0; i < 2; ++i) bob->chat.Watch({ann->login.accountId});
+  Until([&] { return !heard[ann].empty() && !heard[bob].empty(); });
+  bob->chat.Disconnect();
+  Until([&] { return heard[ann].size() > 1; });
+  EXPECT_THAT(heard[ann], ElementsAre(std::pair(bobsId, true), std::pair(bobsId, false)));
+  EXPECT_TRUE(heard[spy].empty());
+}
+
 TEST(Filter, EvaluatesItsTerms) {
   const net::Properties room{{"C0", "1350"}, {"C1", "1650"}, {"C2", "ab12╚it's 100%╚"}};
   const std::pair<std::string, bool> cases[] = {

@@ -167,8 +167,8 @@ void AchievementManager::Claim(const net::UserData& marks, int crowns, bool& cla
 
 // One at a time, and never over another offer, which it would replace.
 void AchievementManager::ReofferUnpaid() {
-  const auto* popup = GetUIClass<YouBoughtPopup>();
-  if (!CanClaimRewards() || !popup || popup->IsActive()) return;
+  auto* popup = GetUIClass<YouBoughtPopup>();
+  if (!CanClaimRewards() || !popup || popup->IsActive() || popup->CheckShow()) return;
   const auto reoffer = std::move(_unpaid.back());
   _unpaid.pop_back();
   if (_unpaid.empty()) MM::TimerManager().StopTimer(*this, &AchievementManager::ReofferUnpaid);

@@ -26,7 +26,8 @@ void EnableAdvertButton() {
 }  // namespace
 
 void ADManager::Init() {
-  const auto on = [this](auto& event, std::string name, std::function<void()> action = [] {}) {
+  const auto on = [this](
+                      auto& event, std::string name, std::function<void()> action = [] {}) {
     event.Subscribe(*this, [name, action](const auto&...) {
       console::Log("Rewarded video: " + name);
       action();
@@ -81,11 +82,13 @@ void ADManager::StartHandOff() {
 void ADManager::StartAdsReconnectTimer() {
   if (rewards.empty()) return MM::TimerManager().StopTimer(*this, &ADManager::StartAdsReconnectTimer);
   if (offeredIn || isClaiming || !CanClaimRewards()) return;
-  auto* popup = GetUIClass<YouBoughtPopup>();
-  if (!popup) return;
-  offeredIn = popup;
+  if (auto* popup = GetUIClass<YouBoughtPopup>()) DelayOfSeccessedReport(*popup);
+}
+
+void ADManager::DelayOfSeccessedReport(YouBoughtPopup& popup) {
+  offeredIn = &popup;
   MM::AchievementManager().GetAchieve(AchieveName::CULTIVATING_CROWNS);
-  popup->SetADs({.name = "Rewarded Ads", .reward = rewards.front().crowns});
+  popup.SetADs({.name = "Rewarded Ads", .reward = rewards.front().crowns});
 }
 
 void ADManager::ClaimReward() {
@@ -105,7 +108,8 @@ void ADManager::ClaimReward() {
     MM::TimerManager().StopTimer(*this, &ADManager::StartAdsReconnectTimer);
     MM::TimerManager().AddTimer(*this, &ADManager::StartHandOff, reofferSeconds);
   };
-  backend.ClaimReward({UserDataEntry(UserDataType::ADVERTS_PAID, reward.number)}, reward.crowns, WhileAlive(*this, onPaid), WhileAlive(*this, onFail));
+  backend.ClaimReward({UserDataEntry(UserDataType::ADVERTS_PAID, reward.number)}, reward.crowns,
+                      WhileAlive(*this, onPaid), WhileAlive(*this, onFail));
 }
 
 }  // namespace game

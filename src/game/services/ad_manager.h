@@ -9,6 +9,7 @@
 namespace game {
 
 class UIElement;
+class YouBoughtPopup;
 
 class ADManager final : public IADManager {
  public:
@@ -30,6 +31,7 @@ class ADManager final : public IADManager {
   void OnRewarded(double amount);
   void StartHandOff();
   void StartAdsReconnectTimer();
+  void DelayOfSeccessedReport(YouBoughtPopup& popup);
 
   RewardedVideo video;
   AdsCaller adsCaller{};

@@ -3,6 +3,7 @@
 
 #include "game/services/backend_manager.h"
 #include "game/services/backend_request.h"
+#include "game/services/i_chat_manager.h"
 
 namespace game {
 
@@ -29,7 +30,11 @@ auto HandTo(IBackendManager::Answer<T> onSuccess) {
 bool HasTag(const net::Friend& record, std::string_view tag) { return std::ranges::count(record.tags, tag) > 0; }
 
 void BackendManager::GetFriends(Success onSuccess, Failure onFail) {
-  Backend().GetFriends(Reply({"GetFriendsList"}, onFail, StoreIn(_friends, onSuccess)));
+  const auto tellChat = [this, onSuccess] {
+    MM::ChatManager().AddFriends(_friends);
+    Call(onSuccess);
+  };
+  Backend().GetFriends(Reply({"GetFriendsList"}, onFail, StoreIn(_friends, tellChat)));
 }
 
 void BackendManager::FindPlayer(const std::string& userName, Answer<net::PlayerName> onSuccess, Failure onFail) {
@@ -64,7 +69,8 @@ void BackendManager::GetUserData(const std::string& backendId, Answer<net::UserD
 
 void BackendManager::ReportPlayer(const std::string& problematicPlayerId, PlayerReportType reportType) {
   const auto onlyLog = [](const std::string&) {};
-  Backend().ReportPlayer(problematicPlayerId, std::string(NameOf(reportType)), Reply({"ReportPlayer", "SUCCESS"}, onlyLog, Then({})));
+  Backend().ReportPlayer(problematicPlayerId, std::string(NameOf(reportType)),
+                         Reply({"ReportPlayer", "SUCCESS"}, onlyLog, Then({})));
 }
 
 }  // namespace game

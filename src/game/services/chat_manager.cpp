@@ -20,6 +20,11 @@ constexpr float reconnectPeriod = 1;
 
 net::ChatClient& Chat() { return MM::Net().Chat(); }
 
+void OnStatusUpdate(const std::string& account, bool isOnline) {
+  const int status = static_cast<int>(isOnline ? OnlineStatus::ONLINE : OnlineStatus::OFFLINE);
+  MM::DebugManager().Log("OnStatusUpdate: user: " + account + " status: " + std::to_string(status));
+}
+
 }  // namespace
 
 void ChatManager::Connect() {
@@ -27,6 +32,7 @@ void ChatManager::Connect() {
   Chat().onConnected = WhileAlive(*this, [] { MM::DebugManager().Log("OnChatConnected"); });
   Chat().onDisconnected = WhileAlive(*this, [](net::DisconnectCause) { MM::DebugManager().Log("OnChatDisconnected"); });
   Chat().onMessage = WhileAlive(*this, [this](const net::PrivateMessage& message) { OnPrivateMessage(message); });
+  Chat().onStatus = WhileAlive(*this, &OnStatusUpdate);
   Chat().Connect();
   MM::TimerManager().AddTimer(*this, &ChatManager::Reconnect, reconnectPeriod, {.loop = true});
 }
@@ -37,10 +43,18 @@ void ChatManager::Reconnect() {
 
 bool ChatManager::IsConnected() const { return Chat().IsConnected(); }
 
+void ChatManager::AddFriends(const std::vector<net::Friend>& friendsInfo) {
+  if (friendsInfo.empty() || !IsConnected()) return;
+  std::vector<std::string> accounts;
+  for (const net::Friend& record : friendsInfo) accounts.push_back(record.accountId);
+  Chat().Watch(accounts);
+}
+
 void ChatManager::SendPrivateMessage(const std::string& usedID, const std::string& message) {
   if (!IsConnected() || message.empty()) return;
   const std::string type = std::to_string(static_cast<int>(MessageType::PRIVATE));
-  Chat().SendPrivateMessage(usedID, type + separator + MM::BackendManager().AccountId() + separator + usedID + separator + message);
+  Chat().SendPrivateMessage(
+      usedID, type + separator + MM::BackendManager().AccountId() + separator + usedID + separator + message);
 }
 
 void ChatManager::OnPrivateMessage(const net::PrivateMessage& received) {
@@ -50,7 +64,8 @@ void ChatManager::OnPrivateMessage(const net::PrivateMessage& received) {
   // Anybody can write any name into the text; only the server's word counts.
   if (fields[1] != received.sender || fields[2] != received.receiver) return;
 
-  _chatMessages.push_back({.senderID = received.sender, .recieverID = received.receiver, .message = std::string(fields[3])});
+  _chatMessages.push_back(
+      {.senderID = received.sender, .recieverID = received.receiver, .message = std::string(fields[3])});
   EventGotChatMsg(_chatMessages.back());
   if (auto* menu = GetUIClass<MenuPage>()) menu->SetNewMsgState(HasUnreadMessages());
 }

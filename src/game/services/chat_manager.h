@@ -13,6 +13,7 @@ class ChatManager final : public IChatManager {
  public:
   void Connect() override;
   bool IsConnected() const override;
+  void AddFriends(const std::vector<net::Friend>& friendsInfo) override;
   void SendPrivateMessage(const std::string& usedID, const std::string& message) override;
 
   std::deque<ChatMessage>& ChatMessages() override { return _chatMessages; }

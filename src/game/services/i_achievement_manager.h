@@ -44,7 +44,7 @@ class IAchievementManager : public IService {
   /// Whether today's one daily bonus is claimed.
   virtual bool CheckDailyTimer() const = 0;
 
-  /// After each reload: reads what is claimed, begins a new day, and offers again what could not be paid.
+  /// After each reload: reads what is claimed, and begins a new day.
   virtual void SetStartData() = 0;
 
   /// Offers the achievement's reward; false when it has been claimed already.

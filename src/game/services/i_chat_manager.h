@@ -3,8 +3,13 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "game/core/i_service.h"
+
+namespace net {
+struct Friend;
+}
 
 namespace game {
 
@@ -25,6 +30,8 @@ class IChatManager : public IService {
   /// Connects as the logged-in account, and stays connected from then on. Harmless to repeat.
   virtual void Connect() = 0;
   virtual bool IsConnected() const = 0;
+  /// Has their coming and going logged. Dropped while disconnected, or when empty.
+  virtual void AddFriends(const std::vector<net::Friend>& friendsInfo) = 0;
   /// Dropped while disconnected, or when empty. The sender's copy comes back like any other message.
   virtual void SendPrivateMessage(const std::string& usedID, const std::string& message) = 0;
 

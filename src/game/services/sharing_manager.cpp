@@ -15,11 +15,6 @@ namespace {
 
 constexpr char screenshotName[] = "screenshot.png";
 
-std::string ShareText() {
-  const HelperSettings& settings = HelperSettings::Get();
-  return "Check out my score on Varnholm! Get the game on iOS " + settings.iosStoreLink + " or Android " + settings.androidStoreLink + " to see if you can beat me!";
-}
-
 /// Empty, or what went wrong.
 std::string SaveScreenshot(const std::filesystem::path& file) try {
   std::filesystem::remove(file);
@@ -30,6 +25,15 @@ std::string SaveScreenshot(const std::filesystem::path& file) try {
 }
 
 }  // namespace
+
+std::string ShareText(const HelperSettings& settings) {
+  std::string stores;
+  if (!settings.iosStoreLink.empty()) stores = " on iOS " + settings.iosStoreLink;
+  if (!settings.androidStoreLink.empty()) {
+    stores += (stores.empty() ? " on Android " : " or Android ") + settings.androidStoreLink;
+  }
+  return "Check out my score on Varnholm! Get the game" + stores + " to see if you can beat me!";
+}
 
 /// Says what became of the picture and of the text.
 class ShareNotice final : public Overlay {
@@ -68,7 +72,8 @@ void SharingManager::CaptureScreenshot() {
   const std::string error = SaveScreenshot(file);
   notice = std::make_unique<ShareNotice>();
   notice->Report("Panel_Picture", error.empty(), error.empty() ? file.string() : error);
-  notice->Report("Panel_Text", engine::SetClipboardText(ShareText()), ShareText());
+  const std::string text = ShareText(HelperSettings::Get());
+  notice->Report("Panel_Text", engine::SetClipboardText(text), text);
 }
 
 }  // namespace game

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/services/i_sharing_manager.h"
 
 namespace game {
 
 class ShareNotice;
+struct HelperSettings;
+
+/// The invitation. It names only the stores that have a link.
+std::string ShareText(const HelperSettings& settings);
 
 class SharingManager final : public ISharingManager {
  public:

@@ -9,6 +9,12 @@ namespace wire = net::wire;
 using net::DisconnectCause;
 
 constexpr net::Millis sweepInterval{250};
+/// Well above the longest friend list.
+constexpr std::size_t maxWatched = 1000;
+
+void TellStatus(Visitor& watcher, const Visitor& watched, bool isOnline) {
+  watcher.Send({{"op", "status"}, {"account", watched.account.id}, {"online", isOnline}});
+}
 
 }  // namespace
 
@@ -67,6 +73,8 @@ void Hub::Handle(Visitor& visitor, const wire::Json& message) {
     // The account may have got its name since it connected.
     if (!visitor.room) visitor.account.name = tickets.NameOf(visitor.account);
     matchmaker->Handle(visitor, op, message);
+  } else if (op == "watch") {
+    Watch(visitor, message);
   } else {
     if (op != "say") throw wire::Malformed("not a command for the chat");
     Say(visitor, message);
@@ -97,6 +105,29 @@ void Hub::Say(const Visitor& sender, const wire::Json& message) {
   }
 }
 
+void Hub::Watch(Visitor& visitor, const wire::Json& message) {
+  auto accounts = wire::Field<std::set<std::string>>(message, "accounts");
+  if (accounts.size() > maxWatched) throw wire::Malformed("too many accounts to watch");
+  const std::set<std::string> before = std::exchange(visitor.watched, std::move(accounts));
+  for (Visitor* other : MutualWatchers(visitor)) {
+    if (before.contains(other->account.id)) continue;
+    TellStatus(visitor, *other, true);
+    TellStatus(*other, visitor, true);
+  }
+}
+
+// Nobody learns the status of an account that has not named them too.
+std::vector<Visitor*> Hub::MutualWatchers(const Visitor& visitor) const {
+  std::vector<Visitor*> found;
+  for (const std::string& account : visitor.watched) {
+    const auto [first, last] = chatters.equal_range(account);
+    for (auto chatter = first; chatter != last; ++chatter) {
+      if (chatter->second->watched.contains(visitor.account.id)) found.push_back(chatter->second);
+    }
+  }
+  return found;
+}
+
 void Hub::Dismiss(Visitor& visitor, DisconnectCause cause, std::string_view reason) {
   log(fmt::format("dropped {}: {}", visitor.account.id.empty() ? "a stranger" : visitor.account.id, reason));
   Detach(visitor);
@@ -107,7 +138,10 @@ void Hub::Detach(Visitor& visitor) {
   if (visitor.room) visitor.room->DropOut(visitor);
   const auto [first, last] = chatters.equal_range(visitor.account.id);
   const auto own = std::find_if(first, last, [&](const auto& chatter) { return chatter.second == &visitor; });
-  if (own != last) chatters.erase(own);
+  if (own == last) return;
+  chatters.erase(own);
+  if (chatters.contains(visitor.account.id)) return;
+  for (Visitor* other : MutualWatchers(visitor)) TellStatus(*other, visitor, false);
 }
 
 std::int32_t Hub::Timestamp() const { return static_cast<std::int32_t>(clock.Now().count()); }

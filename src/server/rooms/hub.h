@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "net/clock.h"
 #include "net/disconnect_cause.h"
@@ -41,6 +42,8 @@ class Hub {
   void Handle(Visitor& visitor, const nlohmann::json& message);
   void Greet(Visitor& visitor, const nlohmann::json& hello);
   void Say(const Visitor& sender, const nlohmann::json& message);
+  void Watch(Visitor& visitor, const nlohmann::json& message);
+  std::vector<Visitor*> MutualWatchers(const Visitor& visitor) const;
   void Dismiss(Visitor& visitor, net::DisconnectCause cause, std::string_view reason);
   void Detach(Visitor& visitor);
   std::int32_t Timestamp() const;

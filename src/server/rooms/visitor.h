@@ -2,6 +2,9 @@
 // its room before it goes.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "net/clock.h"
 #include "net/disconnect_cause.h"
 #include "net/wire.h"
@@ -34,6 +37,7 @@ struct Visitor {
   Holder account;
   Room* room = nullptr;
   bool dismissed = false;
+  std::set<std::string> watched;  ///< Accounts, in the chat.
 };
 
 }  // namespace server

@@ -103,6 +103,29 @@ TEST_F(Menu, AFailedConnectToTheRoomsFreesThePlayerToo) {
   EXPECT_FALSE(Shown("Canvas/WaitPopUp"));
 }
 
+TEST_F(Menu, NoMatchIsSoughtUntilTheAccountHasBeenLoaded) {
+  Restart();
+  Link().SetState(LinkState::Cut);
+  Until(yes, 5);
+  Click("Canvas/ConfirmPopup/Panel_Back/Panel/Buttom_No");
+  Link().SetState(LinkState::Working);
+  ChooseMode("Button_SoloRanked");
+  EXPECT_FALSE(Shown("Canvas/LobbyWaitPopup"));
+  ChooseMode("Button_SoloRanked");
+  EXPECT_TRUE(Shown("Canvas/LobbyWaitPopup"));
+}
+
+TEST_F(Menu, ContinuingASavedGameKeepsTheCosmeticsChosenElsewhereSince) {
+  ChooseMode("Button_Endurance");
+  Until("Canvas/ShopPopup");
+  ASSERT_TRUE(MM::PlayerManager().SaveGame());
+  MM::BackendManager().SetCurrentIconIndex(2);
+  Restart();
+  ChooseMode("Button_Continue");
+  Until("Canvas/ShopPopup");
+  EXPECT_EQ(MM::BackendManager().CurrentIconIndex(), 2);
+}
+
 TEST_F(Menu, OneGroupOfModesIsOpenAtATime) {
   Click(menu + "Toggle_SinglePlayer");
   Step(1);

@@ -1,3 +1,4 @@
+#include "game/services/rewards.h"
 #include "game/core/i_state_manager.h"
 #include "game/match/i_player_manager.h"
 #include "game/online/i_online_manager.h"
@@ -75,6 +76,21 @@ TEST_F(Rewards, AClaimThatFailsIsOfferedAgainAndPaysOnceWhetherOrNotItHadArrived
   SitOutTheFailure();
   EXPECT_EQ(Accept(), "Well-Read");
   EXPECT_EQ(StoredCrowns(), 5);
+}
+
+TEST_F(Rewards, AFailedClaimDoesNotPushOutARewardThatWaitsItsTurn) {
+  Achievements().GetAchieve(AchieveName::WELL_READ);
+  Link().SetState(State::Cut);
+  Accept();
+  Link().SetState(State::Working);
+  Click("Canvas/MenuInfoPopup/Panel_Back/Panel/Buttom_Ok");
+  // It falls due in the second between the next two offers.
+  Step(reofferSeconds - 1.6f);
+  Achievements().GetAchieve(AchieveName::A_FRESH_START);
+  Achievements().GetDaily(DailyName::SINGLE_PLAYER_DAILY_WIN);
+  Click(offer + "Buttom_Ok");
+  EXPECT_EQ(Accept(), "A Fresh Start");
+  EXPECT_EQ(Accept(), "Well-Read");
 }
 
 TEST_F(Rewards, ThereIsOneDailyBonusAndItPaysByTheStatusAtAcceptance) {

@@ -1,8 +1,10 @@
 #include "engine/ui/input_field.h"
+#include "game/core/helper_settings.h"
+#include "game/screens/menu/solo_game.h"
 #include "game/screens/social/mail_popup.h"
 #include "game/services/account_test.h"
 #include "game/services/i_chat_manager.h"
-#include "game/services/i_sharing_manager.h"
+#include "game/services/sharing_manager.h"
 
 namespace game {
 namespace {
@@ -28,7 +30,8 @@ class Social : public AccountTest {
   }
 
   Stranger& AddRival(const std::string& name, int rating) {
-    return AddStranger(name, {{"SOLO_RANKED_RATING", rating}, {"SOLO_RANKED_GAMES_COUNT", 20}, {"SOLO_RANKED_WINS_COUNT", 7}});
+    return AddStranger(
+        name, {{"SOLO_RANKED_RATING", rating}, {"SOLO_RANKED_GAMES_COUNT", 20}, {"SOLO_RANKED_WINS_COUNT", 7}});
   }
 
   /// Sends the fields to the player, joined as the game joins them.
@@ -39,7 +42,9 @@ class Social : public AccountTest {
     RunFrames(10);
   }
 
-  void Say(Stranger& sender, const std::string& text) { Whisper(sender, {"0", sender.Id(), Backend().AccountId(), text}); }
+  void Say(Stranger& sender, const std::string& text) {
+    Whisper(sender, {"0", sender.Id(), Backend().AccountId(), text});
+  }
 
   void Tap(const std::string& path) {
     Click(path);
@@ -73,7 +78,7 @@ TEST_F(Social, OnlyAWellFormedMessageInItsTrueSendersNameIsKept) {
   const std::string me = Backend().AccountId();
   const std::string cleo = AddFriend("Cleo").Id();
   const std::vector<std::string> refused[] = {
-      {"0", cleo, me, "forged"}, {"0", me, me, "forged"}, {"0", bob.Id(), cleo, "astray"},
+      {"0", cleo, me, "forged"},     {"0", me, me, "forged"},        {"0", bob.Id(), cleo, "astray"},
       {"1", bob.Id(), me, "invite"}, {"x", bob.Id(), me, "no type"}, {"0", bob.Id(), me},
   };
   for (const auto& fields : refused) Whisper(bob, fields);
@@ -109,8 +114,28 @@ TEST_F(Social, AConversationShowsItsOwnMessagesLiterallyAndMarksThemRead) {
   Click(safeArea + "Panel_Messages/Image_InputFieldMessageBack/InputField_Message");
   Type("Yes");
   Settle();
-  EXPECT_THAT(Texts(lines, ""), ElementsAre("Ada: Yes", testing::StartsWith("Bob: Still"), "Bob: <size=90>Hello</size>"));
+  EXPECT_THAT(Texts(lines, ""),
+              ElementsAre("Ada: Yes", testing::StartsWith("Bob: Still"), "Bob: <size=90>Hello</size>"));
   ExpectLegibleAtEveryShape();
+}
+
+TEST_F(Social, AMessageInTheFrameThatLeavesTheMenuIsHarmless) {
+  ChatMessage message{.senderID = AddFriend("Bob").Id(), .recieverID = Backend().AccountId(), .message = "Wait!"};
+  OpenFriends();
+  Tap(friendRows + "/#1/Button_Message");
+  StartNewSoloGame();
+  MM::ChatManager().EventGotChatMsg(message);
+  EXPECT_FALSE(message.isWasRead);
+  Until("Canvas/GamePage");
+}
+
+TEST_F(Social, AFriendSeesThePlayerOnlineOnceTheListHasBeenFetched) {
+  Stranger& bob = AddFriend("Bob");
+  std::string online;
+  bob.client.Chat().onStatus = [&](const std::string& account, bool) { online = account; };
+  bob.client.Chat().Watch({Backend().AccountId()});
+  Step(11);
+  EXPECT_EQ(online, Backend().AccountId());
 }
 
 TEST_F(Social, TheFriendsListKeepsItsOrderAndFollowsTheServer) {
@@ -133,7 +158,8 @@ TEST_F(Social, TheFriendsListKeepsItsOrderAndFollowsTheServer) {
 TEST_F(Social, TheLeaderboardLeadsToEachPlayersProfile) {
   AddRival("Bob", 1600).Backend().SetUserData({{"CURRENT_ICON_INDEX", "4000"}}, {});
   AddRival("WWWWWWWWWWWWWWWWWWWW", 1700);
-  Backend().UpdateUserStatistic({{UserStatisticType::SOLO_UNRANKED_GAMES_COUNT, 4}, {UserStatisticType::SOLO_UNRANKED_WINS_COUNT, 3}}, {}, {});
+  Backend().UpdateUserStatistic(
+      {{UserStatisticType::SOLO_UNRANKED_GAMES_COUNT, 4}, {UserStatisticType::SOLO_UNRANKED_WINS_COUNT, 3}}, {}, {});
   Tap("Canvas/MenuPage/Button_Leaderboard");
   EXPECT_THAT(Texts(leaderRows, "/Text_Rating"), ElementsAre("1700", "1600"));
   EXPECT_EQ(Text(leaderboard + "Panel_Player/Text_Rank"), "Unranked");
@@ -172,6 +198,15 @@ TEST_F(Social, TheMailFormHidesItsPasswordAndUnlocksAfterAFailure) {
   Tap(form + "Button_Back");
   EXPECT_FALSE(Shown("Canvas/MailPopup"));
   EXPECT_EQ(ObjectAt(password)->Get<ui::InputField>()->Value(), "");
+}
+
+TEST(ShareText, NamesOnlyTheStoresThatHaveALink) {
+  const std::array<std::string, 3> cases[] = {
+      {"", "", ""}, {"A", "", " on iOS A"}, {"", "B", " on Android B"}, {"A", "B", " on iOS A or Android B"}};
+  for (const auto& [ios, android, stores] : cases) {
+    EXPECT_EQ(ShareText({.iosStoreLink = ios, .androidStoreLink = android}),
+              "Check out my score on Varnholm! Get the game" + stores + " to see if you can beat me!");
+  }
 }
 
 TEST_F(Social, SharingSavesThePictureAndSaysWhere) {

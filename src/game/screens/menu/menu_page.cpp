@@ -38,12 +38,6 @@ constexpr std::string_view friendsButton = "SafeArea_Panel/Button_Friends";
 
 void Open(UIElementEnum popup) { MM::UIManager().ShowPopup(popup); }
 
-void FindMatch(OnlineGameType type) {
-  MM::OnlineManager().EnterLobby(type);
-  Open(POPUP_LOBBY_WAIT);
-  MM::GameManager().SetIsSandboxMode(false);
-}
-
 void ChooseSandbox() {
   IGameManager& match = MM::GameManager();
   match.SetIsLoadGame(false);
@@ -96,11 +90,19 @@ void MenuPage::BindModeButtons() {
   panels->online.onFannedOut.Subscribe(panels->singlePlayer, &ModeGroup::Fold);
   OnButton("Button_Endurance", StartNewSoloGame);
   OnButton("Button_Continue", ContinueSoloGame);
-  OnButton("Button_SoloRanked", [] { FindMatch(OnlineGameType::SOLO_RANKED); });
-  OnButton("Button_SoloUnranked", [] { FindMatch(OnlineGameType::SOLO_UNRANKED); });
+  OnButton("Button_SoloRanked", [this] { FindMatch(OnlineGameType::SOLO_RANKED); });
+  OnButton("Button_SoloUnranked", [this] { FindMatch(OnlineGameType::SOLO_UNRANKED); });
   OnButton("Button_SandboxMode", ChooseSandbox);
   SetUsable("Button_SandboxMode", MM::PlayerManager().Player().hasVipStatus);
   SetUsable("Button_PartyUnranked", false);
+}
+
+void MenuPage::FindMatch(OnlineGameType type) {
+  // A result is added to the loaded statistics. Without them it would replace the account's whole record.
+  if (!MM::BackendManager().PlayerInfo()) return UpdateUIData();
+  MM::OnlineManager().EnterLobby(type);
+  Open(POPUP_LOBBY_WAIT);
+  MM::GameManager().SetIsSandboxMode(false);
 }
 
 void MenuPage::BindPopupButtons() {
@@ -149,6 +151,13 @@ bool MenuPage::HasStoredName() { return !MM::DataManager().GetString(StorageData
 void MenuPage::Hide() {
   if (Root()) PanelMessages().ClosePanel();
   UIElement::Hide();
+}
+
+// The panels live until the frame ends. Closed, they ignore a message that comes meanwhile.
+void MenuPage::Dispose() {
+  if (!panels) return;
+  PanelFriends().SetActiveState(false, false);
+  PanelMessages().ClosePanel();
 }
 
 void MenuPage::Update() {

@@ -26,6 +26,7 @@ class MenuPage final : public UIElement {
   void Update() override;
   void Show() override;
   void Hide() override;
+  void Dispose() override;
 
   /// Reloads the account behind the busy popup, and connects chat and rooms. A failure offers another try.
   void UpdateUIData();
@@ -59,6 +60,7 @@ class MenuPage final : public UIElement {
 
   void BindModeButtons();
   void BindPopupButtons();
+  void FindMatch(OnlineGameType type);
   void OnBackgroundTap();
   void PollFriends();
   void CheckShow();

@@ -39,6 +39,8 @@ void TakeCosmeticsFromAccount() {
   player.Select(ShopItems::DAMAGE_EFFECT, backend.CurrentDamageIndex());
   player.Select(ShopItems::VICTORY_EFFECT, backend.CurrentVictoryIndex());
   player.Select(ShopItems::WEATHER, backend.CurrentWeatherIndex());
+  // Continuing a saved game reads the stored choice, and tells it to the account.
+  MM::PlayerManager().SaveShopData();
 }
 
 }  // namespace

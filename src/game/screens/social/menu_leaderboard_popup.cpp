@@ -18,7 +18,7 @@ constexpr std::size_t mostRows = 50;
 
 class PlayerPanel final : public Panel {
  public:
-  explicit PlayerPanel(ObjectRef root) : Panel(std::move(root)) { OnButton("Image_Click", &PlayerPanel::OpenProfile); }
+  explicit PlayerPanel(ObjectRef root) : Panel(std::move(root)) { OnButton("Image_Click", &PlayerPanel::OnClickPanel); }
 
   void SetData(const net::LeaderboardEntry& entry) {
     player = entry;
@@ -35,11 +35,12 @@ class PlayerPanel final : public Panel {
     Part<ui::Text>("Text_Name")->SetLiteral(entry.displayName);
     SetText("Text_Rank", standing.rank);
     SetText("Text_Rating", standing.rating);
-    SetText("Text_GamesPlayed", std::to_string(StatisticOf(entry.statistics, UserStatisticType::SOLO_RANKED_GAMES_COUNT)));
+    SetText("Text_GamesPlayed",
+            std::to_string(StatisticOf(entry.statistics, UserStatisticType::SOLO_RANKED_GAMES_COUNT)));
     SetActive(true);
   }
 
-  void OpenProfile() {
+  void OnClickPanel() {
     GetUIClass<PlayerLeaderboardInfoPopup>()->SetData(player ? &*player : nullptr);
     MM::UIManager().ShowPopup(PlayerLeaderboardInfoPopup::key);
   }
