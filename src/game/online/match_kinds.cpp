@@ -5,6 +5,7 @@
 #include "game/core/host.h"
 #include "game/core/mm.h"
 #include "game/match/net_player.h"
+#include "game/online/match_booking.h"
 #include "game/services/i_backend_manager.h"
 
 namespace game {
@@ -40,8 +41,9 @@ std::string ConfirmedFriendIds() {
 }  // namespace
 
 int OwnRating(OnlineGameType kind) {
-  if (kind == SOLO_RANKED) return MM::BackendManager().SoloRankedRating();
-  return kind == SOLO_UNRANKED ? MM::BackendManager().SoloUnrankedRating() : 0;
+  if (!IsRated(kind)) return 0;
+  const IBackendManager& account = MM::BackendManager();
+  return RatingUnderWay(kind).value_or(kind == SOLO_RANKED ? account.SoloRankedRating() : account.SoloUnrankedRating());
 }
 
 int RatingBroughtIn(OnlineGameType kind) {

@@ -52,18 +52,13 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
   void OnOtherFightEnd(int seat) override;
   int GetPlayerDamage(int seat) const override { return ReadDamage(Properties(), seat); }
   void UpdatePlayerDamage(int seat, int addedDamage) override;
-  void SendEvent(RoomEventCode code, const std::vector<net::EventItem>& items, const std::vector<int>& members) override;
+  void SendEvent(RoomEventCode code, const std::vector<net::EventItem>& items,
+                 const std::vector<int>& members) override;
 
  private:
   /// For the checks: the phase's time is up, for all seats at once.
   static constexpr int timeOut = -1;
   static constexpr int allSeats = -1;
-
-  /// A reroll whose confirmation is on its way to the server.
-  struct Confirmation {
-    int seat = 0;
-    int wave = 0;
-  };
 
   static net::RoomsClient& Rooms();
   /// The room's; none outside a room.
@@ -76,7 +71,10 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
 
   // Connection.
   void OnConnected() override;
+  /// Drops the connection, and tries to get it back until it is time to give up.
+  void AwaitConnection();
   void Reconnect();
+  void LoadAccount();
   void StopPlaying();
   void ReturnToMenu();
 
@@ -165,7 +163,9 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
   bool _isPhaseInFlight = false;
   /// The check timer has fired in this phase.
   bool _isCheckOverdue = false;
-  std::vector<Confirmation> _confirmations;
+  /// The seats that have paid for a reroll in this round and wait for its offer, once for each reroll.
+  std::vector<int> _openRerolls;
+  bool _isLoadingAccount = false;
 
   GameTimer _checkTimer;
   GameTimer _addBotTimer;

@@ -1,5 +1,7 @@
 // What each client does when a seat has acted. The seat's new record is in `_roomRecords` by then. Its own client has
 // applied the action before sending it, so the own echo changes little but the pool.
+#include <algorithm>
+
 #include "game/battle/character_data_holder.h"
 #include "game/core/mm.h"
 #include "game/match/i_game_manager.h"
@@ -12,9 +14,7 @@ namespace game {
 using enum RoomProperties;
 
 void OnlineManager::OnUpdatePlayerData(const net::Properties& written, int seat) {
-  const RoomProperties action = ReadAction(written);
-  Log(NameOf(action));
-  switch (action) {
+  switch (ReadAction(written)) {
     case PLAYER_BUY: return OnBuy(seat);
     case PLAYER_SELL: return OnSell(seat, ReadSale(written).value());
     case PLAYER_REROLL: return OnReroll(seat);
@@ -36,7 +36,11 @@ void OnlineManager::MergeHeroes(int seat) {
   if (seat == MyIndex() || GetNetPhase() == GamePhase::NONE) return;
   const bool isWatched = seat == _selected;
   if (GetNetPhase() == GamePhase::SHOP) {
-    SetPlayerData(seat, {.clearPlayerBoard = true, .clearEnemiesBoard = true, .clearField = true, .initPlayerBoard = true, .clearHandPanel = isWatched});
+    SetPlayerData(seat, {.clearPlayerBoard = true,
+                         .clearEnemiesBoard = true,
+                         .clearField = true,
+                         .initPlayerBoard = true,
+                         .clearHandPanel = isWatched});
   } else {
     _players[seat]->gold = _roomRecords[seat].gold;
     _players[seat]->playerHandCharacters = Unpacked(_roomRecords[seat]).playerHandCharacters;
@@ -45,22 +49,27 @@ void OnlineManager::MergeHeroes(int seat) {
 }
 
 void OnlineManager::OnBuy(int seat) {
+  Log("OnBuy");
   MergeHeroes(seat);
   Page().UpdateOnlineHeroesPanel(seat);
 }
 
 void OnlineManager::OnSell(int seat, Sale sale) {
+  Log("OnSell");
   MM::GameManager().GetPool().ReturnCharacter(CharacterDataHolder::Get().FindHero(sale.heroId), sale.star);
   MergeHeroes(seat);
   Page().UpdateOnlineHeroesPanel(seat);
 }
 
 void OnlineManager::OnPlayerUpdateChars(int seat) {
+  Log("OnPlayerUpdateChars");
   if (GetNetPhase() == GamePhase::SHOP) MergeHeroes(seat);
 }
 
 void OnlineManager::OnReroll(int seat) {
+  Log("OnReroll");
   ReturnUnsold(MM::GameManager().GetPool(), _roomRecords[seat].charactersToBuy);
+  _openRerolls.push_back(seat);
   if (IsMasterClient()) ConfirmReroll(seat);
 }
 
@@ -70,13 +79,13 @@ void OnlineManager::ConfirmReroll(int seat) {
   NetPlayer record = Unpacked(_roomRecords[seat]);
   record.charactersToBuy = DrawOffer(record, MM::GameManager().GetPool());
   const RoomProperties key = GetPlayerDataPropery(seat);
-  _confirmations.push_back({seat, GetNetWave()});
   UpdateRoomData(RoomUpdateType::PLAYER_UPDATE_DATA, {RecordEntry(record), {KeyOf(PLAYER_REROLL_CONFIRM), ""}},
                  {{KeyOf(key), TextOf(Properties(), key)}});
 }
 
 void OnlineManager::OnRerollConfirm(int seat) {
-  if (!_confirmations.empty()) _confirmations.erase(_confirmations.begin());
+  Log("OnRerollConfirm");
+  if (const auto open = std::ranges::find(_openRerolls, seat); open != _openRerolls.end()) _openRerolls.erase(open);
   const NetPlayer& received = _roomRecords[seat];
   NetPlayer& record = *_players[seat];
   record.charactersToBuy = received.charactersToBuy;
@@ -92,6 +101,7 @@ void OnlineManager::OnRerollConfirm(int seat) {
 }
 
 void OnlineManager::OnBuyExp(int seat) {
+  Log("OnBuyExp");
   if (seat != MyIndex()) {
     const NetPlayer& received = _roomRecords[seat];
     _players[seat]->playerLvl = received.playerLvl;
@@ -102,12 +112,14 @@ void OnlineManager::OnBuyExp(int seat) {
 }
 
 void OnlineManager::OnPlayerEndFight(int seat) {
+  Log("OnPlayerEndFight");
   if (seat != MyIndex()) _players[seat]->playerHealth = _roomRecords[seat].playerHealth;
   _players[seat]->isInFight = false;
   CheckIsAllEndFight(seat);
 }
 
 void OnlineManager::OnPlayerUpdateGold(int seat) {
+  Log("OnPlayerUpdateGold");
   if (seat == MyIndex()) return;
   _players[seat]->gold = _roomRecords[seat].gold;
   Page().UpdateOnlineHeroesPanel(seat);

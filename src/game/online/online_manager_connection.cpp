@@ -1,11 +1,13 @@
 // Connecting, coming back after a disconnect, leaving, and what leaving costs.
 #include <fmt/format.h>
 
+#include "game/core/i_data_manager.h"
 #include "game/core/i_state_manager.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/i_game_manager.h"
 #include "game/match/seats.h"
 #include "game/online/i_ai_manager.h"
+#include "game/online/match_booking.h"
 #include "game/online/match_kinds.h"
 #include "game/online/menu_notices.h"
 #include "game/online/online_manager.h"
@@ -66,16 +68,29 @@ void OnlineManager::OnDisconnected(DisconnectCause cause) {
 
 void OnlineManager::Reconnect() {
   Log(_roomType == OnlineGameType::NONE ? "Reconnect" : "ReconnectAndRejoin");
+  // The menu can be reached without the server, but a match is chosen by the account's ratings, and overwrites them.
+  if (_roomType != OnlineGameType::NONE && !MM::BackendManager().PlayerInfo()) return LoadAccount();
   Rooms().Connect();
+}
+
+void OnlineManager::LoadAccount() {
+  const bool hasAccount = !MM::DataManager().GetString(StorageDataField::CUSTOM_ID).empty();
+  if (!hasAccount || std::exchange(_isLoadingAccount, true)) return;
+  auto onAnswer = WhileAlive(*this, [this](const auto&...) { _isLoadingAccount = false; });
+  MM::BackendManager().GetAllInfo(onAnswer, onAnswer);
+}
+
+void OnlineManager::AwaitConnection() {
+  Rooms().Disconnect();
+  KeepRunning(_reconnectTimer, reconnectPeriod);
+  KeepRunning(_giveUpTimer, giveUpSeconds);
 }
 
 void OnlineManager::LeaveGame(bool isSaveRoom) {
   Log(fmt::format("LeaveGame: isSaveRoom: {}", isSaveRoom ? "True" : "False"));
   StopPlaying();
   if (isSaveRoom) {
-    Rooms().Disconnect();
-    KeepRunning(_reconnectTimer, reconnectPeriod);
-    KeepRunning(_giveUpTimer, giveUpSeconds);
+    AwaitConnection();
     if (auto* page = GetUIClass<GamePage>()) page->SetPhase("RECONNECTING");
     return;
   }
@@ -89,7 +104,7 @@ void OnlineManager::StopPlaying() {
   MM::AIManager().StopTimers();
   _addBotTimer.ClearCurrentValue();
   _checkTimer.ClearCurrentValue();
-  _confirmations.clear();
+  _openRerolls.clear();
   _selected = -1;
   _isLeaver = _isExcused = _isPhaseInFlight = _isCheckOverdue = false;
 
@@ -116,17 +131,17 @@ void OnlineManager::DecreaseLeaverRating(bool isByAverage, bool isShowInfoPopup)
   if (rating < 1) return;
   const NetPlayer* own = isByAverage ? CurrentBattleData() : nullptr;
   const int lastPlace = seatCount - 1;
-  const int change =
-      own ? RatingChange(own->playerRating, AverageRating(_players), lastPlace) : RatingChange(rating, rating, lastPlace);
+  const int change = own ? RatingChange(own->playerRating, AverageRating(_players), lastPlace)
+                         : RatingChange(rating, rating, lastPlace);
   const int lowered = ChangedRating(rating, change);
 
-  if (_roomType == OnlineGameType::SOLO_UNRANKED) return MM::BackendManager().SetSoloUnrankedRating(lowered);
-  MM::BackendManager().SetSoloRankedRating(lowered);
-  if (!isShowInfoPopup) return;
-  TellInMenu("Rating Penalty",
-             fmt::format("Your ranked rating has \n decreased due to \n disconnecting from a \n ranked game. \n ({}  => {})",
-                         rating, lowered),
-             "Accept");
+  BookPenalty(_roomType, lowered);
+  if (!isShowInfoPopup || _roomType != OnlineGameType::SOLO_RANKED) return;
+  TellInMenu(
+      "Rating Penalty",
+      fmt::format("Your ranked rating has \n decreased due to \n disconnecting from a \n ranked game. \n ({}  => {})",
+                  rating, lowered),
+      "Accept");
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ namespace {
 constexpr float battlePhaseSeconds = Config::waitBattleTime + Config::battleTime + Config::waitShopTime;
 /// With less than this on the check timer, a new master leaves the bots as they are.
 constexpr float secondsWorthShopping = 11;
+/// Far more than a match has. A peer's false sales must not swell the list beyond what the room takes.
+constexpr std::size_t mostCopiesListed = 4000;
 /// For a round that nobody has fought.
 constexpr std::array unfoughtResults{RoundResult::NONE, RoundResult::WIN, RoundResult::LOSE};
 
@@ -52,9 +54,10 @@ void OnlineManager::OnCheckTimer() {
 
 void OnlineManager::OnMasterSwitched(const net::Member&) {
   Log("OnMasterClientSwitched");
-  if (!IsPlaying()) return;
+  if (!IsPlaying() || !IsMasterClient()) return;
   ResumeBots();
-  // The last report, or the time-out, may have come while it was still the old master's to act on.
+  // A reroll, the last report or the time-out may have come while it was still the old master's to act on.
+  for (const int seat : _openRerolls) ConfirmReroll(seat);
   AdvancePhase(_isCheckOverdue);
 }
 
@@ -93,11 +96,13 @@ void OnlineManager::EnterWaitShopIfAllEnded() {
   IGameManager& match = MM::GameManager();
   const GamePhase phase = match.GetCurrentPhase();
   if (!IsPlaying() || GetNetPhase() != GamePhase::BATTLE || phase == GamePhase::WAIT_SHOP) return;
-  // Nobody will report a leaver's battle: it is over when it is over here. A client that has just returned has none.
+  // Nobody will report a leaver's battle: it is over when it is over here, even if the leaver is back and has nothing
+  // to wait for. A client that has just returned has no battles.
   const std::vector<int> leavers = ReadLeavers(Properties());
   const auto hasEnded = [&](const NetPlayer& record) {
     const bool isOverHere = phase == GamePhase::NONE || match.GetResult(record.playerIndex) != RoundResult::NONE;
-    return !record.isInFight || (IsListed(leavers, record.playerIndex) && isOverHere);
+    const bool isUnsettled = !IsOut(record) && record.currentLvl == GetNetWave();
+    return isUnsettled && IsListed(leavers, record.playerIndex) ? isOverHere : !record.isInFight;
   };
   if (std::ranges::all_of(_roomRecords, hasEnded)) match.UpdatePhase(GamePhase::WAIT_SHOP);
 }
@@ -146,7 +151,9 @@ void OnlineManager::AdvancePhase(bool isForced) {
 void OnlineManager::WritePhase(GamePhase phase, float seconds, RoomRecords& records, net::Properties values) {
   values[KeyOf(RoomProperties::PHASE)] = NameOf(phase);
   values[KeyOf(RoomProperties::PHASE_END)] = DeadlineText(Rooms().ServerTimestamp(), seconds);
-  values[KeyOf(RoomProperties::POOL)] = ListText(MM::GameManager().GetPool().GetAvaliableHeroesIDs());
+  std::vector<int> pool = MM::GameManager().GetPool().GetAvaliableHeroesIDs();
+  pool.resize(std::min(pool.size(), mostCopiesListed));
+  values[KeyOf(RoomProperties::POOL)] = ListText(pool);
   for (NetPlayer& record : records) values.insert(RecordEntry(record));
   _isPhaseInFlight = true;
   UpdateRoomData(RoomUpdateType::CHANGE_PHASE, std::move(values));

@@ -11,6 +11,7 @@
 #include "game/online/match_kinds.h"
 #include "game/online/menu_notices.h"
 #include "game/online/online_manager.h"
+#include "game/services/i_backend_manager.h"
 
 namespace game {
 namespace {
@@ -22,11 +23,13 @@ constexpr float longestWait = 20;
 
 /// A seat whose player has spoilt its record is held by a blank one, until the next phase brings a sound one.
 RoomRecords RecordsOnRejoin(const net::Properties& properties) {
+  const int wave = ReadWave(properties);
   RoomRecords records;
   for (int seat = 0; seat < seatCount; ++seat) {
     NetPlayer blank = NetPlayer::ForMember(seat, {}, 0);
-    blank.currentLvl = ReadWave(properties);
-    records.push_back(ReadRecord(properties, seat).value_or(blank));
+    blank.currentLvl = wave;
+    const std::optional<NetPlayer> record = ReadRecord(properties, seat);
+    records.push_back(record && FitsRound(*record, wave) ? *record : blank);
   }
   return records;
 }
@@ -35,7 +38,9 @@ RoomRecords RecordsOnRejoin(const net::Properties& properties) {
 
 void OnlineManager::EnterLobby(OnlineGameType type) {
   _roomType = type;
-  IsConnected() ? Rooms().JoinLobby(LobbyName(type)) : Rooms().Connect();
+  if (IsConnected() && MM::BackendManager().PlayerInfo()) return Rooms().JoinLobby(LobbyName(type));
+  AwaitConnection();
+  Reconnect();
 }
 
 void OnlineManager::OnJoinedLobby() {
@@ -52,10 +57,12 @@ void OnlineManager::OnJoinedLobby() {
 void OnlineManager::JoinRandomRoom() {
   if (_roomType == OnlineGameType::BOTS) return CreateRoom();
   Log("JoinRandomRoom");
+  Log("lobbyType.Name: " + LobbyName(_roomType));
   Rooms().JoinRandomRoom(LobbyName(_roomType), JoinFilter(_roomType));
 }
 
 void OnlineManager::CreateRoom() {
+  Log("lobbyType.Name: " + LobbyName(_roomType));
   Log("CreateRoom");
   Rooms().CreateRoom(LobbyName(_roomType), NewRoomOptions(_roomType));
 }
@@ -64,11 +71,15 @@ void OnlineManager::OnJoinRoomFailed(const net::Error& error) {
   Log("OnJoinRoomFailed:" + error.message);
   if (!StoredRoom(_roomType).empty()) DecreaseLeaverRating(/*isByAverage=*/false, /*isShowInfoPopup=*/true);
   ForgetStoredRoom(_roomType);
-  IsOnlineMatch() ? ReturnToMenu() : JoinRandomRoom();
+  if (IsOnlineMatch()) return ReturnToMenu();
+  // The next result is counted from the rating brought in, which must not be the one from before the penalty.
+  Rooms().SetOwnProperties(OwnMemberProperties(_roomType));
+  JoinRandomRoom();
 }
 
 void OnlineManager::OnJoinRandomFailed(const net::Error&) {
   Log("OnJoinRandomFailed");
+  Log(fmt::format("Current app state: {}", NameOf(MM::StateManager().AppState())));
   CreateRoom();
 }
 
@@ -81,6 +92,8 @@ void OnlineManager::OnCreateRoomFailed(const net::Error& error) {
 void OnlineManager::OnJoinedRoom() {
   const net::Room& room = *Rooms().CurrentRoom();
   Log(fmt::format("OnJoinedRoom. Players count: {} Room name: {}", room.members.size(), room.name));
+  Log(fmt::format("Room phase: {}\t : {}\t : {}", NameOf(GetNetPhase()), NameOf(MM::StateManager().Scene()),
+                  NameOf(MM::StateManager().AppState())));
   _userId = LocalPlayer()->userId;
   if (room.started) return EnterMatch(RecordsOnRejoin(room.properties), GetNetPhase() != GamePhase::NONE);
   StoreRoom(_roomType, room.name);
@@ -113,11 +126,13 @@ void OnlineManager::StartMatch() {
   _players.clear();
   for (const net::Member& member : room->members) {
     if (!member.active) continue;
-    _players.push_back(std::make_shared<NetPlayer>(NetPlayer::ForMember(_players.size(), member, Rooms().ServerTimestamp())));
+    _players.push_back(
+        std::make_shared<NetPlayer>(NetPlayer::ForMember(_players.size(), member, Rooms().ServerTimestamp())));
   }
   const int people = static_cast<int>(_players.size());
   MM::AIManager().Clear();
-  MM::AIManager().AddAI(seatCount - people, people, IsRated(_roomType) ? RatingBroughtIn(_roomType) : NetPlayer::noRating);
+  MM::AIManager().AddAI(seatCount - people, people,
+                        IsRated(_roomType) ? RatingBroughtIn(_roomType) : NetPlayer::noRating);
 
   net::Properties values{{KeyOf(RoomProperties::ROOM_UPDATE_TYPE), std::string(NameOf(RoomUpdateType::LOAD_SCENE))},
                          {KeyOf(RoomProperties::VAWE), "0"},

@@ -44,7 +44,12 @@ void OnlineManager::ShowRoomRecords(bool withEnemies) {
   MM::GameManager().DropBattles();
   MM::AIManager().Clear();
   for (const auto& record : _players) {
-    SetPlayerData(record->playerIndex, {.clearPlayerBoard = true, .clearEnemiesBoard = true, .clearField = true, .initPlayerBoard = true, .initEnemiesBoard = withEnemies, .clearHandPanel = true});
+    SetPlayerData(record->playerIndex, {.clearPlayerBoard = true,
+                                        .clearEnemiesBoard = true,
+                                        .clearField = true,
+                                        .initPlayerBoard = true,
+                                        .initEnemiesBoard = withEnemies,
+                                        .clearHandPanel = true});
     if (record->isBot) MM::AIManager().AssociateAI(record);
   }
   Page().UpdateOnlineHeroesPanel(allSeats);
@@ -68,6 +73,7 @@ void OnlineManager::BeginBattle(float seconds) {
 
 void OnlineManager::BeginShop(float seconds) {
   IGameManager& match = MM::GameManager();
+  _openRerolls.clear();
   _isExcused = false;
   UpdateLeavers();
   const int goldBefore = CurrentBattleData()->gold;

@@ -93,13 +93,17 @@ void OnlineManager::UpdateLeavers() {
                  {{KeyOf(LEAVERS), TextOf(Properties(), LEAVERS)}});
 }
 
-void OnlineManager::SendEvent(RoomEventCode code, const std::vector<net::EventItem>& items, const std::vector<int>& members) {
+void OnlineManager::SendEvent(RoomEventCode code, const std::vector<net::EventItem>& items,
+                              const std::vector<int>& members) {
   if (IsPlaying()) Rooms().RaiseEvent(static_cast<std::uint8_t>(code), items, members);
 }
 
 void OnlineManager::OnPropertiesChanged(const net::Properties& written, int) {
   const auto kind = ParseName<RoomUpdateType>(TextOf(written, ROOM_UPDATE_TYPE));
-  Log(fmt::format("OnRoomPropertiesUpdate. UpdateType: {}", NameOf(kind)));
+  Log("OnRoomPropertiesUpdate");
+  Log(fmt::format("UpdateType: {}", NameOf(kind)));
+  Log(fmt::format("IsGameStarted: {}   IsLeaver: {}", MM::GameManager().IsGameStarted() ? "True" : "False",
+                  _isLeaver ? "True" : "False"));
   switch (kind) {
     case RoomUpdateType::LOAD_SCENE: return OnLoadScene(written);
     case RoomUpdateType::CHANGE_PHASE: return OnChangePhase(written);
@@ -147,12 +151,10 @@ void OnlineManager::OnWriteRefused(const net::Properties& refused, const net::Er
   if (refused.contains(KeyOf(PHASE))) _isPhaseInFlight = false;
   if (error.code != net::ErrorCode::Outdated) return;
   if (refused.contains(KeyOf(LEAVERS))) UpdateLeavers();
-  if (refused.contains(KeyOf(PLAYER_REROLL_CONFIRM)) && !_confirmations.empty()) {
-    const Confirmation overtaken = _confirmations.front();
-    _confirmations.erase(_confirmations.begin());
-    // A new round has brought a new offer anyway.
-    if (overtaken.wave == GetNetWave()) ConfirmReroll(overtaken.seat);
-  }
+  if (!refused.contains(KeyOf(PLAYER_REROLL_CONFIRM))) return;
+  const auto isOvertaken = [&](int seat) { return refused.contains(KeyOf(GetPlayerDataPropery(seat))); };
+  if (const auto seat = std::ranges::find_if(_openRerolls, isOvertaken); seat != _openRerolls.end())
+    ConfirmReroll(*seat);
 }
 
 void OnlineManager::OnPlayerLeft(const net::Member&) {

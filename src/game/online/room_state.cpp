@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/character_data_holder.h"
+#include "game/config/config.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,8 @@ constexpr float millisecondsPerSecond = 1000;
 constexpr float furthestDeadline = 60;
 /// Far beyond any match, and far from overflowing.
 constexpr int maxCount = 1'000'000;
+/// Three times the longest record of a real match, and half of what the room takes.
+constexpr std::size_t maxRecordBytes = 16 * 1024;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -126,12 +129,20 @@ NetPlayer Unpacked(NetPlayer record) {
   return record;
 }
 
+bool FitsRound(const NetPlayer& record, int wave) {
+  const int rounds = wave + 1;
+  const int highestCount = std::max(
+      {record.currentLvl, record.winCount, record.loseCount, record.winStreak, record.loseStreak, record.maxWinStreak});
+  return highestCount <= rounds && std::abs(record.earnedGold) / rounds <= 2 * maxGold &&
+         record.ToJson().size() <= maxRecordBytes;
+}
+
 bool MayFollow(const NetPlayer& known, const NetPlayer& received, int wave) {
   const auto fixed = [](const NetPlayer& record) {
     return std::tie(record.playerID, record.playerName, record.isBot, record.playerRating, record.opponentIndex);
   };
   return fixed(received) == fixed(known) && received.playerHealth <= known.playerHealth &&
-         received.currentLvl >= known.currentLvl && received.currentLvl <= wave + 1;
+         received.currentLvl >= known.currentLvl && FitsRound(received, wave);
 }
 
 net::WriteRules MatchWriteRules(const RoomRecords& records) {

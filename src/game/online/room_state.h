@@ -61,8 +61,11 @@ net::Properties::value_type RecordEntry(NetPlayer& record);
 /// A copy with hero lists of its own.
 NetPlayer Unpacked(NetPlayer record);
 
+/// Whether a seat can have come to this record by round `wave`. Whatever the master adds to such a one, it stays sound
+/// and small enough for the room.
+bool FitsRound(const NetPlayer& record, int wave);
 /// Whether `received` can follow `known` within round `wave`: a seat's own reports change neither who it is nor whom
-/// it fights, never heal it, and pass at most this round.
+/// it fights, never heal it, and fit the round.
 bool MayFollow(const NetPlayer& known, const NetPlayer& received, int wave);
 
 /// What the server lets members other than the master write.
