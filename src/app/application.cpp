@@ -60,7 +60,9 @@ void Application::Connect(const Options& options, Pace pace) {
     _faultyLink = faulty.get();
     link = std::move(faulty);
   }
-  _client = std::make_unique<net::Client>(std::move(link), *_clock);
+  // A fast clock does not make the server answer any sooner.
+  const auto patience = std::chrono::round<net::Millis>(net::Client::usualRequestTimeout * options.speed);
+  _client = std::make_unique<net::Client>(std::move(link), *_clock, patience);
 
   _world.onInput.Subscribe(_world, [this] {
     if (_steppedClock) _steppedClock->Advance(Seconds(engine::Time::frame));

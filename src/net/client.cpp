@@ -7,7 +7,8 @@ namespace net {
 struct Client::Parts {
   std::unique_ptr<Link> link;
   const Clock& clock;
-  Requests requests{*link, clock};
+  Millis requestTimeout;
+  Requests requests{*link, clock, requestTimeout};
   Connection roomsConnection{"rooms", *link, requests, clock};
   Connection chatConnection{"chat", *link, requests, clock};
   BackendClient backend{requests};
@@ -17,7 +18,8 @@ struct Client::Parts {
   ChatClient chat{chatConnection};
 };
 
-Client::Client(std::unique_ptr<Link> link, const Clock& clock) : parts(new Parts{std::move(link), clock}) {}
+Client::Client(std::unique_ptr<Link> link, const Clock& clock, Millis requestTimeout)
+    : parts(new Parts{std::move(link), clock, requestTimeout}) {}
 
 Client::~Client() { parts->requests.Finish(); }
 

@@ -16,7 +16,9 @@ namespace net {
 
 class Client {
  public:
-  Client(std::unique_ptr<Link> link, const Clock& clock);
+  static constexpr Millis usualRequestTimeout{15'000};
+
+  Client(std::unique_ptr<Link> link, const Clock& clock, Millis requestTimeout = usualRequestTimeout);
   /// Gives the account's waiting requests up to two seconds to reach the server. No callback runs.
   ~Client();
 

@@ -6,7 +6,6 @@
 namespace net {
 namespace {
 
-constexpr Millis requestTimeout{15'000};
 constexpr Millis longestFinish{2'000};
 constexpr Millis finishPollInterval{1};
 
@@ -61,7 +60,7 @@ void Requests::Collect() {
     Job job = PopFront(waiting);
     const Answer answer = Read(job, arrived.front());
     Settle(std::move(job), answer);
-  } else if (clock.Now() - sentAt >= requestTimeout) {
+  } else if (clock.Now() - sentAt >= timeout) {
     // The rest would each wait as long again.
     while (!waiting.empty()) Settle(PopFront(waiting), {.error = Unreachable()});
   } else {

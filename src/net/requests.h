@@ -28,7 +28,7 @@ class Requests {
     std::string ticket;
   };
 
-  Requests(Link& link, const Clock& clock) : link(link), clock(clock) {}
+  Requests(Link& link, const Clock& clock, Millis timeout) : link(link), clock(clock), timeout(timeout) {}
 
   const Session& CurrentSession() const { return session; }
 
@@ -86,6 +86,7 @@ class Requests {
 
   Link& link;
   const Clock& clock;
+  const Millis timeout;
   Session session;
   std::deque<Job> waiting;                     ///< The first is under way while there is a mailbox.
   std::shared_ptr<Mailbox<Response>> mailbox;  ///< New for each request, so that a late answer reaches nobody.

@@ -54,7 +54,7 @@ void OnlineManager::ShowRoomRecords(bool withEnemies) {
   }
   Page().UpdateOnlineHeroesPanel(allSeats);
   MM::GameManager().ChangeCameraPosition(MyIndex());
-  Page().SetAllData({.health = true, .exp = true, .level = true, .gold = true});
+  Page().SetAllData({.health = true, .level = true, .gold = true});
   Page().SetCardsCount();
 }
 
@@ -78,6 +78,7 @@ void OnlineManager::BeginShop(float seconds) {
   UpdateLeavers();
   const int goldBefore = CurrentBattleData()->gold;
   ShowRoomRecords(/*withEnemies=*/false);
+  Page().SetExp();
   if (CurrentBattleData()->gold != goldBefore) Page().GoldUpAnim();
   for (const NetPlayer& record : _roomRecords) BookRoundEnd(match.GetPool(), record);
   Page().HideAttackDefenceColors();

@@ -179,6 +179,23 @@ TEST_F(OnlineRounds, APhaseMayArriveInTheMiddleOfADragOrOfEightBattles) {
   }
 }
 
+TEST_F(OnlineRounds, BotsBuildTeamsAndFightOnUntilOneSeatIsLeft) {
+  PlayWithBots();
+  // A line-up that outlasts them all.
+  const UnitList& heroes = CharacterDataHolder::Get().heroesData;
+  for (int i = 0; i < 10; ++i) {
+    Own().playerBoardCharacters.push_back(NewHero(heroes[heroes.size() - 1 - i]->id, maxStar, {i % 5, i / 5}));
+  }
+  Own().playerLvl = maxPlayerLevel;
+  Online().SendReadyToFight(0);
+  Until("Canvas/ResultPopup", 4000);
+  EXPECT_EQ(Text("Canvas/ResultPopup/Background/ResultText"), "WIN");
+  for (int seat = 1; seat < seatCount; ++seat) {
+    EXPECT_GT(Seat(seat).playerLvl, 3);
+    EXPECT_GT(Seat(seat).winCount, 0);
+  }
+}
+
 TEST_F(OnlineRounds, TheServerRefusesWhatIsTheMastersFromAnyoneElse) {
   Peer& peer = PlayWithPeer();
   peer.Write(CHANGE_PHASE, {});
