@@ -112,9 +112,10 @@ bool AchievementManager::GetAchieve(AchieveName name) {
   return true;
 }
 
+// An offer counts as waiting until it is accepted: a match may begin, and take the popup away, before that.
 void AchievementManager::NeedToShow() {
   const std::size_t index = IndexOf(_userAchieveData);
-  if (!std::exchange(_isNeedToShow, false) || _achieveClaimed[index]) return;
+  if (!_isNeedToShow || _achieveClaimed[index]) return;
   if (auto* popup = GetUIClass<YouBoughtPopup>()) popup->SetAchieve(achieves[index]);
 }
 
@@ -127,20 +128,25 @@ bool AchievementManager::GetDaily(DailyName name) {
 }
 
 bool AchievementManager::NeedDailyToShow() {
-  if (!std::exchange(_isDailyNeedToShow, false)) return false;
+  if (!_isDailyNeedToShow) return false;
   const std::size_t index = IndexOf(_userDailyData);
-  auto* popup = GetUIClass<YouBoughtPopup>();
-  if (popup && !_dailyClaimed[index]) popup->SetDaily(DailyBonus()[index]);
+  if (_dailyClaimed[index]) {
+    _isDailyNeedToShow = false;
+  } else if (auto* popup = GetUIClass<YouBoughtPopup>()) {
+    popup->SetDaily(DailyBonus()[index]);
+  }
   return true;
 }
 
 void AchievementManager::CheckAchieve() {
+  _isNeedToShow = false;
   const AchieveName name = _userAchieveData;
   const std::size_t index = IndexOf(name);
   Claim({MarkOf(name)}, achieves[index].reward, _achieveClaimed[index], [this, name] { GetAchieve(name); });
 }
 
 void AchievementManager::CheckDaily() {
+  _isDailyNeedToShow = false;
   // The offer may be older than the reload which found today's bonus claimed.
   if (CheckDailyTimer()) return;
   const DailyName name = _userDailyData;

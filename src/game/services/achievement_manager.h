@@ -46,7 +46,7 @@ class AchievementManager final : public IAchievementManager {
 
   std::array<bool, achieveCount> _achieveClaimed{};
   std::array<bool, dailyCount> _dailyClaimed{};
-  // What was reported last, and whether it still waits for the menu.
+  // What was reported last, and whether it still waits to be accepted.
   AchieveName _userAchieveData{};
   DailyName _userDailyData{};
   bool _isNeedToShow = false;

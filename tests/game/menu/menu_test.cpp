@@ -61,6 +61,13 @@ TEST_F(NamePopup, ShowsAFailureAndTakesTheNameOnceTheServerIsBack) {
   EXPECT_TRUE(Shown("Canvas/ChooseNamePopup/Panel_ChooseIcon"));
 }
 
+TEST_F(NamePopup, DoesNotScoldAReturningPlayerForTheEmptyField) {
+  const std::string form = "Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/";
+  Start("MainMenu");
+  Click(form + "Button_ReturningPlayer");
+  EXPECT_FALSE(Shown(form + "Text_Error"));
+}
+
 class Menu : public support::GameTest {
  protected:
   void SetUp() override { StartAsPlayer(); }

@@ -113,6 +113,17 @@ TEST_F(Rewards, WhatIsReportedInAMatchWaitsForTheMenuWithTheDailyBonusFirst) {
   EXPECT_EQ(Accept(), "A Fresh Start");
 }
 
+TEST_F(Rewards, AnOfferThatAMatchTakesAwayComesBack) {
+  Achievements().GetAchieve(AchieveName::WELL_READ);
+  Achievements().GetDaily(DailyName::MULTIPLAYER_DAILY_TOP4);
+  for (const char* name : {"Multiplayer", "Well-Read"}) {
+    EnterMatch();
+    ReturnToMenu();
+    EXPECT_EQ(Accept(), name);
+  }
+  EXPECT_EQ(StoredCrowns(), 8);
+}
+
 TEST_F(Rewards, ADateThatCouldNotBeFetchedComesWithTheNextReload) {
   Restart("StartLoading");
   Link().SetState(State::Cut);

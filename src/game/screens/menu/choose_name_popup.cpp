@@ -74,7 +74,11 @@ void ChooseNamePopup::Init() {
   }
   OnButton("Panel_ChooseIcon/Button_Ok", &ChooseNamePopup::OnClickButtonIconOk);
   OnButton(buttonOk, &ChooseNamePopup::OnClickButtonOk);
-  OnButton(buttonReturningPlayer, [] { MM::UIManager().ShowPopup(UIElementEnum::POPUP_RETRIEVE_DATA); });
+  OnButton(buttonReturningPlayer, [this] {
+    // The press has ended the edit that Show began, which is no reason to scold.
+    if (Part<ui::InputField>(inputName)->Value().empty()) SetInfo({});
+    MM::UIManager().ShowPopup(UIElementEnum::POPUP_RETRIEVE_DATA);
+  });
   Part<ui::InputField>(inputName)->onEndEdit.Subscribe(*this, &ChooseNamePopup::OnEndEditName);
 }
 
