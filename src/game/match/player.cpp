@@ -39,12 +39,13 @@ void Player::CalcLevelResult(const BattleController& battle) {
 }
 
 void Player::Select(ShopItems kind, int id) {
-  static constexpr PerCosmeticKind<void (IBackendManager::*)(int)> tellAccount{
-      {&IBackendManager::SetCurrentIconIndex, &IBackendManager::SetCurrentLandIndex,
-       &IBackendManager::SetCurrentWeatherIndex, &IBackendManager::SetCurrentVictoryIndex,
-       &IBackendManager::SetCurrentDamageIndex}};
+  // Named on the class that declares them: a member pointer converted to a derived class trips the sanitizer.
+  static constexpr PerCosmeticKind<void (AccountValues::*)(int)> tellAccount{
+      {&AccountValues::SetCurrentIconIndex, &AccountValues::SetCurrentLandIndex, &AccountValues::SetCurrentWeatherIndex,
+       &AccountValues::SetCurrentVictoryIndex, &AccountValues::SetCurrentDamageIndex}};
   _selected[kind] = KnownCosmetic(kind, id);
-  (MM::BackendManager().*tellAccount[kind])(_selected[kind]);
+  AccountValues& account = MM::BackendManager();
+  (account.*tellAccount[kind])(_selected[kind]);
   ShopDataChanged(kind);
 }
 
