@@ -148,6 +148,24 @@ TEST_F(Synergies, OfCultistsStealNoMoreThanAll) {
   EXPECT_EQ(ally->lifeStealing, 100);
 }
 
+TEST_F(Synergies, RegenerateNothingInABattleBelowTheirThreshold) {
+  const UnitList defenders = Carriers(DEFENDER);
+  CharacterData& first = fight.Own(defenders[0], {0, 0});
+  fight.Own(defenders[1], {1, 0});
+  fight.Enemy(Dummy(), {0, 7});
+  for (const int count : {2, 1}) {
+    fight.Start();
+    first.SetStartingHealth(1);
+    fight.Run(2.1f);
+    EXPECT_EQ(first.CurrentHealth(), count == 2 ? 1 + 2 * 15 : 1);
+    fight.EndRound();
+    if (count == 1) break;
+    fight.own[1]->Controller().Destroy();
+    fight.Board().ClearCell(fight.own[1]->coordPos);
+    fight.own.pop_back();
+  }
+}
+
 TEST_F(Synergies, SoldiersRollTheirShieldsAnewEveryThreeSeconds) {
   const struct {
     int count, soldiers, roll, armor;
@@ -175,6 +193,16 @@ TEST_F(Synergies, TrickstersShutOneEnemyInAChestAndNeedNone) {
   EXPECT_EQ(enemy->Controller().State(), CharacterState::Stun);
   EXPECT_TRUE(enemy->Controller().castHolder->Find(chestName));
   EXPECT_NO_THROW(synergy->SetEffect(2, fight.own, {}));
+
+  fight.Clear();
+  for (const UnitPtr& trickster : Carriers(TRICKSTER)) fight.Own(trickster, {static_cast<int>(fight.own.size()), 0});
+  const CharacterData& victim = fight.Enemy(Dummy(), {0, 7});
+  fight.Start();
+  fight.Run(5.9f);
+  EXPECT_TRUE(victim.Controller().castHolder->Find(chestName));
+  fight.Run(0.2f);
+  EXPECT_NE(victim.Controller().State(), CharacterState::Stun);
+  EXPECT_FALSE(victim.Controller().castHolder->Find(chestName));
 }
 
 TEST_F(Synergies, DevilsHaveTheirBonusAsTheHuntersOfBothSidesDecide) {
