@@ -199,6 +199,19 @@ TEST_F(Strikes, ThatWeakenLowerArmorByTheirStarOnce) {
   }
 }
 
+TEST_F(Strikes, OfAMarkOfJusticeSlowLessAtHigherStarsAndGiveTheSpeedBack) {
+  constexpr PerStar<float> kept{0.4f, 0.6f, 0.8f};
+  for (int star = 0; star < starCount; ++star) {
+    CharacterData& judge = Stage(MARK_OF_JUSTICE, star);
+    CharacterData& slowed = Foe({3, 5});
+    slowed.speed = 2;
+    Cast(judge);
+    EXPECT_FLOAT_EQ(slowed.speed, 2 * kept[star]) << star;
+    Wait(5.1f);
+    EXPECT_FLOAT_EQ(slowed.speed, 2) << star;
+  }
+}
+
 TEST_F(Strikes, OfCondemnOnAnAlreadyCondemnedUnitTickBeside) {
   CharacterData& judge = Stage(CONDEMN, 1);
   const CharacterData& victim = Foe({3, 7});
