@@ -184,6 +184,44 @@ TEST_F(Strikes, ThatMarkAreRenewedWithoutStackingAndThenUndone) {
   }
 }
 
+TEST_F(Strikes, ThatWeakenLowerArmorByTheirStarOnce) {
+  const std::pair<Skill, PerStar<int>> rows[] = {{DETECT_WEAK_SPOTS, {15, 30, 45}}, {CORROSIVE_SPILL, {2, 4, 6}}};
+  for (const auto& [skill, armor] : rows) {
+    for (int star = 0; star < starCount; ++star) {
+      CharacterData& caster = Stage(skill, star);
+      const CharacterData& victim = Foe({3, 5});
+      Cast(caster);
+      Wait(1.1f);
+      Cast(caster);
+      Wait(2.1f);
+      EXPECT_EQ(victim.armor, -armor[star]) << NameOf(skill) << " at star " << star;
+    }
+  }
+}
+
+TEST_F(Strikes, OfAMarkOfJusticeSlowLessAtHigherStarsAndGiveTheSpeedBack) {
+  constexpr PerStar<float> kept{0.4f, 0.6f, 0.8f};
+  for (int star = 0; star < starCount; ++star) {
+    CharacterData& judge = Stage(MARK_OF_JUSTICE, star);
+    CharacterData& slowed = Foe({3, 5});
+    slowed.speed = 2;
+    Cast(judge);
+    EXPECT_FLOAT_EQ(slowed.speed, 2 * kept[star]) << star;
+    Wait(5.1f);
+    EXPECT_FLOAT_EQ(slowed.speed, 2) << star;
+  }
+}
+
+TEST_F(Strikes, OfCondemnOnAnAlreadyCondemnedUnitTickBeside) {
+  CharacterData& judge = Stage(CONDEMN, 1);
+  const CharacterData& victim = Foe({3, 7});
+  Cast(judge);
+  Wait(1);
+  Cast(judge);
+  Wait(15.5f);
+  EXPECT_EQ(HealthLost(victim), 2 * 15 * 90);
+}
+
 TEST_F(Strikes, HurlToTheFarthestFreeCornerOrNotAtAll) {
   const std::pair<std::vector<Cell>, Cell> rows[] = {
       {{}, {7, 7}}, {{{7, 7}}, {0, 7}}, {{{0, 0}, {0, 7}, {7, 7}, {7, 0}}, {1, 1}}};

@@ -45,6 +45,19 @@ TEST_F(Support, HealsWhomItReachesByItsStar) {
   }
 }
 
+TEST_F(Support, OfFirstAidHealsOnAfterItsCasterFalls) {
+  CharacterData& caster = Stage(FIRST_AID);
+  CharacterData& ally = fight.Own(Dummy(), {4, 4});
+  Foe({7, 7});
+  Begin();
+  ally.SetStartingHealth(1);
+  Cast(caster);
+  Wait(2.5f);
+  Kill(caster);
+  Wait(10);
+  EXPECT_EQ(ally.CurrentHealth(), 1 + 11 * 25);
+}
+
 TEST_F(Support, OfAHealingBlastHurtsOneNeighbourOnly) {
   CharacterData& caster = Stage(HEALING_BLAST, 1);
   const CharacterData& one = Foe({3, 4});
@@ -161,6 +174,19 @@ TEST_F(Support, OfASwarmBlocksAndStrikesSoManyTimesWithinSixSeconds) {
     Cast(caster);
     Wait(6.1f);
     EXPECT_EQ(caster.swarmOfSteelShieldBlocksCount + caster.swarmOfSteelShieldAttacksCount, 0);
+  }
+}
+
+TEST_F(Support, ShowsNoCooldownWhereThereIsNoSecondCast) {
+  for (const Skill skill : {KNOWLEDGE, FORM_OF_THE_BAT, GUIDED_ARROW, SHARPSHOOTER, EVISCERATE, FIRST_AID}) {
+    CharacterData& caster = Stage(skill);
+    Foe({3, 4});
+    const bool isCast = skill == FORM_OF_THE_BAT || skill == FIRST_AID;
+    if (isCast) Cast(caster);
+    Wait(1);
+    const bool hasSecondCast = skill == FIRST_AID;
+    EXPECT_NEAR(caster.skill->GetCooldownTime(), hasSecondCast ? 14 : 0, 0.05f) << NameOf(skill);
+    EXPECT_EQ(caster.skill->GetCooldownPercent() > 0, hasSecondCast) << NameOf(skill);
   }
 }
 

@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 using support::Dummy;
+using support::Hero;
 using enum Race;
 using enum CharacterClass;
 using Kind = std::variant<Race, CharacterClass>;
@@ -126,6 +127,45 @@ TEST_F(Synergies, RegenerateOnceASecond) {
   }
 }
 
+TEST_F(Synergies, OfArachnesAtTheFirstStepGuardOneRandomAllyAndNoSummon) {
+  for (const int drawn : {0, 1}) {
+    Activate(ARACHNE, 0);
+    world.Generator().fixedRolls = [&](int min, int max) {
+      return min == 0 && max == std::ssize(fight.own) ? std::optional(drawn) : std::nullopt;
+    };
+    synergy->SetEffect(3, fight.own, fight.enemies);
+    world.Generator().fixedRolls = {};
+    EXPECT_EQ(std::pair(carrier->armor, ally->armor), drawn == 0 ? std::pair(15, 0) : std::pair(0, 15));
+    EXPECT_EQ(Summon(true).armor, 0);
+  }
+}
+
+TEST_F(Synergies, OfCultistsStealNoMoreThanAll) {
+  Activate(CULTIST, 0);
+  ally->lifeStealing = 70;
+  synergy->SetEffect(6, fight.own, fight.enemies);
+  EXPECT_EQ(carrier->lifeStealing, 50);
+  EXPECT_EQ(ally->lifeStealing, 100);
+}
+
+TEST_F(Synergies, RegenerateNothingInABattleBelowTheirThreshold) {
+  const UnitList defenders = Carriers(DEFENDER);
+  CharacterData& first = fight.Own(defenders[0], {0, 0});
+  fight.Own(defenders[1], {1, 0});
+  fight.Enemy(Dummy(), {0, 7});
+  for (const int count : {2, 1}) {
+    fight.Start();
+    first.SetStartingHealth(1);
+    fight.Run(2.1f);
+    EXPECT_EQ(first.CurrentHealth(), count == 2 ? 1 + 2 * 15 : 1);
+    fight.EndRound();
+    if (count == 1) break;
+    fight.own[1]->Controller().Destroy();
+    fight.Board().ClearCell(fight.own[1]->coordPos);
+    fight.own.pop_back();
+  }
+}
+
 TEST_F(Synergies, SoldiersRollTheirShieldsAnewEveryThreeSeconds) {
   const struct {
     int count, soldiers, roll, armor;
@@ -153,6 +193,16 @@ TEST_F(Synergies, TrickstersShutOneEnemyInAChestAndNeedNone) {
   EXPECT_EQ(enemy->Controller().State(), CharacterState::Stun);
   EXPECT_TRUE(enemy->Controller().castHolder->Find(chestName));
   EXPECT_NO_THROW(synergy->SetEffect(2, fight.own, {}));
+
+  fight.Clear();
+  for (const UnitPtr& trickster : Carriers(TRICKSTER)) fight.Own(trickster, {static_cast<int>(fight.own.size()), 0});
+  const CharacterData& victim = fight.Enemy(Dummy(), {0, 7});
+  fight.Start();
+  fight.Run(5.9f);
+  EXPECT_TRUE(victim.Controller().castHolder->Find(chestName));
+  fight.Run(0.2f);
+  EXPECT_NE(victim.Controller().State(), CharacterState::Stun);
+  EXPECT_FALSE(victim.Controller().castHolder->Find(chestName));
 }
 
 TEST_F(Synergies, DevilsHaveTheirBonusAsTheHuntersOfBothSidesDecide) {
@@ -174,6 +224,36 @@ TEST_F(Synergies, DevilsHaveTheirBonusAsTheHuntersOfBothSidesDecide) {
       EXPECT_FLOAT_EQ(copy.damage / devils[0]->damage, row.hasBonus ? 1.5f : 1) << &row - rows;
       fight.EndRound();
     }
+  }
+}
+
+TEST_F(Synergies, OfDevilsRaiseTheManaThatABuffedDevilGainsFromItsHits) {
+  constexpr int cinderImp = 24;  // A rogue, whose hits give at most 10 mana.
+  constexpr int soulDrinker = 36;
+  for (const bool isAlone : {true, false}) {
+    fight.Clear();
+    CharacterData& devil = fight.Own(Hero(cinderImp), {0, 0});
+    if (!isAlone) fight.Own(Hero(soulDrinker), {1, 0});
+    CharacterData& victim = fight.Enemy(Dummy(), {0, 7});
+    fight.Start();
+    devil.Controller().DealPhysicalDamage(victim, 1000);
+    EXPECT_FLOAT_EQ(devil.CurrentMana(), isAlone ? 17.5f : 10);
+  }
+}
+
+TEST_F(Synergies, GiveEachRogueCritListsOfItsOwnForOneBattle) {
+  CharacterData& eviscerator = fight.Own(Hero(Skill::EVISCERATE), {0, 0});
+  for (const UnitPtr& rogue : Carriers(ROGUE)) {
+    if (rogue->id != eviscerator.id && fight.own.size() < 3) fight.Own(rogue, {static_cast<int>(fight.own.size()), 0});
+  }
+  fight.Enemy(Dummy(), {0, 7});
+  for (int round = 0; round < 2; ++round) {
+    fight.Start();
+    fight.Run(0.1f);
+    EXPECT_EQ(eviscerator.critChances, (std::vector<float>{15, 10}));
+    EXPECT_EQ(eviscerator.critPercents, (std::vector<float>{300, 300}));
+    for (const UnitPtr& other : {fight.own[1], fight.own[2]}) EXPECT_EQ(other->critChances, std::vector<float>{15});
+    fight.EndRound();
   }
 }
 
