@@ -95,6 +95,14 @@ TEST_F(Battle, LetsARogueWaitAndThenJumpBehindTheFarthestOpponent) {
   EXPECT_EQ(first.coordPos, Cell(3, 0));
   fight.Run(Time::frame);
   EXPECT_THAT((std::vector{first.coordPos, second.coordPos}), testing::UnorderedElementsAre(Cell(3, 7), Cell(2, 6)));
+  fight.Clear();
+
+  // As a fallen opponent may, under a creature summoned onto its cell: it shows no way to go.
+  const CharacterData& rogue = fight.Own(Hero(Skill::EVISCERATE), {3, 0});
+  fight.Enemy(Dummy(), {7, 7}).coordPos = rogue.coordPos;
+  fight.Run(2);
+  EXPECT_EQ(rogue.coordPos, Cell(3, 0));
+  EXPECT_FALSE(rogue.Controller().rogueMovementController->isActionWas);
 }
 
 TEST_F(Battle, LetsASplashHitThoseBesideTheTargetForHalf) {
