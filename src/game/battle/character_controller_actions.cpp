@@ -14,6 +14,12 @@ namespace {
 
 constexpr float arrivedWithin = 0.01f;
 
+/// The only skills that change a creature's attacks; with any other it deals the plain hit.
+bool IsCreatureSkill(Skill skill) {
+  using enum Skill;
+  return skill == RAVEN_EMISSARY_CREEP_SKILL || skill == EMPTY_SPACE_CREEP_SKILL || skill == SUMMON_WURM_CREEP_SKILL;
+}
+
 }  // namespace
 
 void CharacterrController::StartMove(Vec3 newPosition) {
@@ -68,7 +74,7 @@ void CharacterrController::AttackLogicAction() {
   if (Splashes(currentData.attackType)) {
     DealPlainHit();
     currentData.atack->DealSplashDamage(currentData);
-  } else if (currentData.skill) {
+  } else if (currentData.skill && (currentData.IsHero() || IsCreatureSkill(currentData.skillType))) {
     currentData.skill->LandAttack();
   } else {
     DealPlainHit();

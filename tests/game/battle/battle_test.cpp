@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/input.h"
 #include "engine/render/picture.h"
+#include "game/battle/skill_base.h"
 #include "game/battle/synergy.h"
 #include "support/fight_test.h"
 
@@ -94,6 +95,14 @@ TEST_F(Battle, LetsARogueWaitAndThenJumpBehindTheFarthestOpponent) {
   EXPECT_EQ(first.coordPos, Cell(3, 0));
   fight.Run(Time::frame);
   EXPECT_THAT((std::vector{first.coordPos, second.coordPos}), testing::UnorderedElementsAre(Cell(3, 7), Cell(2, 6)));
+  fight.Clear();
+
+  // As a fallen opponent may, under a creature summoned onto its cell: it shows no way to go.
+  const CharacterData& rogue = fight.Own(Hero(Skill::EVISCERATE), {3, 0});
+  fight.Enemy(Dummy(), {7, 7}).coordPos = rogue.coordPos;
+  fight.Run(2);
+  EXPECT_EQ(rogue.coordPos, Cell(3, 0));
+  EXPECT_FALSE(rogue.Controller().rogueMovementController->isActionWas);
 }
 
 TEST_F(Battle, LetsASplashHitThoseBesideTheTargetForHalf) {
@@ -105,6 +114,24 @@ TEST_F(Battle, LetsASplashHitThoseBesideTheTargetForHalf) {
   EXPECT_EQ(HealthLost(struck), attacker.damage);
   EXPECT_EQ(HealthLost(beside), attacker.damage / 2);
   EXPECT_EQ(HealthLost(spared), 0);
+}
+
+/// A hero's kind of skill, which would change each blow.
+class HeavyBlows final : public SkillBase {
+ public:
+  static constexpr SkillInfo info{.name = "Heavy Blows", .description = "", .needs = passive};
+
+  void LandAttack() override { Controller().DealAADamage(*Caster().target, 1000); }
+};
+
+TEST_F(Battle, LetsACreatureWithAHerosSkillDealThePlainHit) {
+  CharacterData& attacker = fight.Own(Creep(goblin), {3, 3});
+  auto skill = std::make_unique<HeavyBlows>();
+  skill->Bind(attacker, HeavyBlows::info, "Skill_HeavyBlows");
+  attacker.skill = std::move(skill);
+  const CharacterData& struck = fight.Enemy(Dummy(), {3, 4});
+  fight.Run(attacker.attackDelay);
+  EXPECT_EQ(HealthLost(struck), attacker.damage);
 }
 
 TEST_F(Battle, CancelsTheBlowOfAStunnedUnitAndTheShotOfOneThatIsGone) {

@@ -106,12 +106,14 @@ TEST_F(Damage, TurnsOnlyAMeleeAttackerToStone) {
   EXPECT_EQ(striker.State(), CharacterState::Stun);
 }
 
-TEST_F(Damage, ThatLandsAfterTheTimeLimitLeavesTheRateOnTheMeter) {
+TEST_F(Damage, ThatLandsOutsideTheBattleTimeLeavesTheRateOnTheMeter) {
+  striker.DealPhysicalDamage(target, 100);
+  EXPECT_EQ(striker.GetDps(), 0) << "no time has passed";
   fight.Run(2);
   striker.DealPhysicalDamage(target, 100);
   ASSERT_EQ(fight.RunToEnd(), RoundResult::DRAW);
   striker.DealPhysicalDamage(target, 100);
-  EXPECT_NEAR(striker.GetDps(), 50, 1);
+  EXPECT_NEAR(striker.GetDps(), 100, 1);
 }
 
 TEST_F(CrowdControl, OfOneKindLastsAsLongAsTheLongest) {

@@ -25,6 +25,33 @@ void ExpectCarriers(Kind kind, int needed) {
   EXPECT_TRUE(ui::Sprite::Find(CharacterDataHolder::SpriteOf(kind))) << NameOf(kind);
 }
 
+TEST_F(Units, AreFiftyFiveHeroesSixteenCreepsAndSevenSummons) {
+  const auto& holder = CharacterDataHolder::Get();
+  EXPECT_EQ(holder.heroesData.size(), 55);
+  EXPECT_EQ(holder.creepsData.size(), 16);
+  ASSERT_EQ(holder.summonCreatures.size(), 7);
+  for (const UnitList* list : {&holder.heroesData, &holder.creepsData, &holder.summonCreatures}) {
+    for (std::size_t i = 0; i < list->size(); ++i) EXPECT_EQ((*list)[i]->id, i);
+  }
+  for (const UnitPtr& creep : holder.creepsData) {
+    EXPECT_TRUE(creep->isCreep && !creep->IsHero() && creep->skillType == Skill::NONE) << creep->characterName;
+  }
+  using enum Skill;
+  const Skill summonSkills[] = {
+      NONE, NONE, EMPTY_SPACE_CREEP_SKILL, SUMMON_WURM_CREEP_SKILL, NONE, RAVEN_EMISSARY_CREEP_SKILL, NONE};
+  for (const UnitPtr& summon : holder.summonCreatures) {
+    EXPECT_EQ(summon->skillType, summonSkills[summon->id]) << summon->characterName;
+    EXPECT_TRUE(summon->isSummoned && !summon->IsHero()) << summon->characterName;
+  }
+  EXPECT_EQ(holder.summonCreatures[1]->characterName, "Stone Guardian");
+  EXPECT_EQ(holder.summonCreatures[4]->characterName, "Bat");
+  const CharacterData& plant = *holder.summonCreatures[2];
+  EXPECT_TRUE(plant.speed == 0 && plant.rangeType == Range::RANGE5);
+  EXPECT_NE(holder.summonCreatures[4]->rangeType, Range::MELEE);
+  EXPECT_NE(holder.summonCreatures[5]->rangeType, Range::MELEE);
+  EXPECT_EQ(holder.summonCreatures[6]->maxHealth, 10000);
+}
+
 TEST_F(Units, CanReachEveryTopThreshold) {
   constexpr int racesNeed[] = {6, 2, 4, 6, 6, 4, 4, 1, 4, 6, 3, 4, 1};
   constexpr int classesNeed[] = {6, 4, 6, 6, 4, 9, 2, 2, 6, 6};
