@@ -2,7 +2,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/ui/image.h"
 #include "game/battle/character_data.h"
+#include "game/battle/gamefield.h"
+#include "game/match/i_game_manager.h"
 #include "game/match/seats.h"
 #include "support/game_test.h"
 
@@ -13,6 +16,7 @@ const std::string page = "Canvas/GamePage/";
 const std::string shop = "Canvas/ShopPopup/";
 const std::string result = "Canvas/ResultPopup/Background/";
 const std::string topBar = page + "SafeArea_Panel/Panel_TopCenter/";
+const std::string playerInfo = page + "SafeArea_Panel/Panel_PlayerInfo/";
 
 std::string Offer(int place) { return fmt::format("{}HorizontalLayoutGroup_CharactersCard/#{}/", shop, place); }
 std::string Card(int place) { return fmt::format("{}Panel_Characters/HandHolder/#{}/Image_Character", page, place); }
@@ -39,20 +43,36 @@ class SoloMatch : public support::GameTest {
     Click(shop + "Button_Close");
     Drag(Card(0), "World/ChessBoard_0/Line2/Plate5");
     ASSERT_EQ(Text(page + "Panel_HeroCount/Text_HeroesValue"), "1/1");
+    const UnitPtr hero = OwnRecord().playerBoardCharacters.at(0);
     Fight();
+    // Won or lost, the first round pays 2 and its experience point makes room for a second hero.
+    EXPECT_EQ(Text(topBar + "Text_RoundValue"), "ROUND 2");
+    EXPECT_EQ(Text(topBar + "Text_GoldValue"), "2");
+    EXPECT_EQ(Text(page + "Panel_HeroCount/Text_HeroesValue"), "1/2");
+    EXPECT_EQ(OwnRecord().playerBoardCharacters, UnitList{hero});
+    EXPECT_EQ(hero->coordPos, (Cell{5, 2}));
   }
 
-  /// Round, gold, offer, hand and board.
+  /// Round, gold, health, level, experience, offer, hand and board, as the screens show them.
   static std::vector<std::string> Situation() {
-    std::vector<std::string> seen{Text(topBar + "Text_RoundValue"), Text(topBar + "Text_GoldValue")};
+    std::vector<std::string> seen{Text(topBar + "Text_RoundValue"), Text(topBar + "Text_GoldValue"),
+                                  Text(playerInfo + "Text_Hp"), Text(playerInfo + "Text_Lv"),
+                                  Text(playerInfo + "Text_Exp")};
     for (int place = 0; place < 5; ++place) {
       seen.push_back(Text(Offer(place) + "Text_Name") + (Shown(Offer(place) + "Image_Sold") ? " sold" : ""));
     }
     for (int place = 0; place < playersHandMaxCount; ++place) {
-      seen.push_back(Shown(Card(place)) ? OwnRecord().playerHandCharacters[place]->characterName : "-");
+      const UnitPtr& hero = OwnRecord().playerHandCharacters[place];
+      seen.push_back(Shown(Card(place)) && hero
+                         ? fmt::format("{} as {}", hero->characterName,
+                                       ObjectAt(Card(place))->Get<ui::Image>()->GetSprite().Name())
+                         : "-");
     }
     for (const UnitPtr& hero : OwnRecord().playerBoardCharacters) {
-      seen.push_back(fmt::format("{} on {} {}", hero->characterName, hero->coordPos.x, hero->coordPos.y));
+      // The model stands on its plate too.
+      const bool stands = MM::GameManager().GetMyField().GetCellCharacter(hero->coordPos).Pointer() == hero.get();
+      seen.push_back(fmt::format("{} on {} {}{}", hero->characterName, hero->coordPos.x, hero->coordPos.y,
+                                 stands ? "" : " (not on its plate)"));
     }
     return seen;
   }
@@ -96,6 +116,10 @@ TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
   ChooseMode("Button_Continue");
   Until(shop);
   EXPECT_EQ(Situation(), saved);
+
+  // And it goes on from there.
+  Fight();
+  EXPECT_EQ(Text(topBar + "Text_RoundValue"), "ROUND 3");
 }
 
 }  // namespace
