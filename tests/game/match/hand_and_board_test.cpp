@@ -57,10 +57,13 @@ TEST_F(Purchase, CombinesAsOftenAsItCanIntoTheFirstHeroOnTheBoard) {
 }
 
 TEST_F(Purchase, IntoAFullHandNeedsToCompleteACombineOutsideABattle) {
+  const std::string message = "Canvas/ShopPopup/MessagePanel/BoardHandIsFullMessage";
   OnBoard(id, {1, 1});
   FillHand();
   Click(Offer(0));
   EXPECT_EQ(Own().gold, 1);
+  EXPECT_EQ(Text(message), "Hand is Full");
+  Step(2.1f);
 
   OnBoard(id, {2, 2});
   HeroShop().SetLock();
@@ -69,6 +72,7 @@ TEST_F(Purchase, IntoAFullHandNeedsToCompleteACombineOutsideABattle) {
   Step(0.5f);
   Click(Offer(0));
   EXPECT_EQ(std::pair(Own().gold, Board()), std::pair(1, Named() + " " + Named()));
+  EXPECT_EQ(Text(message), "Hand is Full");
 
   RunUntilPhase(GamePhase::SHOP);
   Step(1);
