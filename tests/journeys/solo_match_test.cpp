@@ -7,6 +7,7 @@
 #include "game/battle/gamefield.h"
 #include "game/match/i_game_manager.h"
 #include "game/match/seats.h"
+#include "game/services/i_backend_manager.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -87,6 +88,8 @@ TEST_F(SoloMatch, LeadsFromTheFirstPurchaseToTheResultAndOnToAFreshMatch) {
   EXPECT_EQ(Text(result + "ResultText"), "LOSE");
   EXPECT_EQ(Text(result + "Text_Level"), std::to_string(rounds));
   EXPECT_TRUE(Shown(result + "Panel_Characters/HandHolder/#0"));
+  // A lost match counts towards an achievement, and earns the day's bonus below.
+  EXPECT_EQ(MM::BackendManager().ReadyForWar(), 1);
   Click(result + "OkButton");
 
   AcceptReward();

@@ -77,6 +77,19 @@ TEST_F(RoundFlow, TheLevelsHeroesStandOnCellsOfTheirOwnWithTheirPacksStars) {
   }
 }
 
+TEST_F(RoundFlow, AnEnemyHeroWithoutAFreeCellIsLeftOut) {
+  Own().currentLvl = 3;
+  Gamefield& field = Match().GetMyField();
+  for (int y = halfBoardRows; y < boardSize; ++y) {
+    for (int x = 0; x < boardSize; ++x) field.SetCellStatus({x, y}, CellState::Fallen);
+  }
+  field.ClearCell({6, 5});
+  ASSERT_GT(LevelOfRound(3)->enemiesLevelPack.at(0).enemiesCount, 1);
+  Match().UpdatePhase(WAIT_BATTLE);
+  ASSERT_EQ(Own().enemiesBoardCharacters.size(), 1u);
+  EXPECT_EQ(Own().enemiesBoardCharacters[0]->coordPos, (Cell{6, 5}));
+}
+
 TEST_F(RoundFlow, TheBoardIsFilledUpToItsLimitEvenWhenEveryRollIsTheSame) {
   Own().playerLvl = 2;
   OnBoard(guard, {0, 0});
