@@ -45,6 +45,20 @@ TEST_F(Support, HealsWhomItReachesByItsStar) {
   }
 }
 
+TEST_F(Support, OfASoulExtractionHealsOnAroundAFallenTarget) {
+  CharacterData& caster = Stage(SOUL_EXTRACTION);
+  CharacterData& drained = Foe({3, 5});
+  Foe({7, 7});  // So that the battle goes on.
+  Begin();
+  caster.SetStartingHealth(1);
+  Cast(caster);
+  Wait(1.5f);
+  EXPECT_EQ(HealthLost(drained), 2 * 30);
+  Kill(drained);
+  Wait(4);
+  EXPECT_EQ(caster.CurrentHealth(), 1 + 7 * 30);
+}
+
 TEST_F(Support, OfAHealingBlastHurtsOneNeighbourOnly) {
   CharacterData& caster = Stage(HEALING_BLAST, 1);
   const CharacterData& one = Foe({3, 4});
@@ -206,6 +220,23 @@ TEST_F(Summons, HaveTheValuesOfTheirCastersStar) {
       fight.EndRound();  // The summons go first.
       EXPECT_TRUE(caster.IsAlive() && caster.Controller().Body()->IsActive());
     }
+  }
+}
+
+TEST_F(Summons, CompanionsGetTheBattlesSynergiesAndFormsTheCastersAttackers) {
+  for (const auto& [skill, damage] : {std::pair{SUMMON_IMP, 40 * 1.1f}, {RAVEN_LORDS_BLESSING, 10 + 100.0f}}) {
+    CharacterData& caster = Stage(skill);
+    Another(UPPERCUT, 0, {0, 0});  // Two orcs: all allies hit 10% harder.
+    Another(WARMING_UP, 0, {1, 0});
+    CharacterData& foe = Foe({3, 4});
+    Begin();
+    caster.damage = 10;
+    StartCast(caster);
+    foe.target = caster;
+    FinishCast(caster);
+    const CharacterData& summon = *fight.summons.at(0);
+    EXPECT_FLOAT_EQ(summon.damage, damage) << NameOf(skill);
+    EXPECT_EQ(foe.target.Pointer(), skill == SUMMON_IMP ? &caster : &summon) << NameOf(skill);
   }
 }
 
