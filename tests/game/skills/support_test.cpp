@@ -240,6 +240,18 @@ TEST_F(Summons, CompanionsGetTheBattlesSynergiesAndFormsTheCastersAttackers) {
   }
 }
 
+TEST_F(Summons, AreSkippedByTheResetOfTheirShield) {
+  CharacterData& shielder = Stage(UNHOLY_SHIELD);
+  CharacterData& summoner = Another(SUMMON_IMP, 0, {0, 0});
+  Foe({7, 7});
+  Cast(summoner);
+  const CharacterData& scorpion = *fight.summons.at(0);
+  for (int i = 0; i < 50 && scorpion.unholyShieldStrenght == 0; ++i) Cast(shielder);
+  ASSERT_EQ(scorpion.unholyShieldStrenght, 100);
+  fight.EndRound();  // The scorpion goes first.
+  EXPECT_EQ(shielder.unholyShieldStrenght + summoner.unholyShieldStrenght, 0);
+}
+
 TEST_F(Summons, NeedAFreeCellButAFormDoesNot) {
   for (const auto& [skill, summons] : {std::pair{SUMMON_PLANT, 0}, {STONE_FORM, 1}}) {
     CharacterData& caster = Stage(skill, 0, {0, 0});
