@@ -178,6 +178,22 @@ TEST_F(Support, OfASwarmBlocksAndStrikesSoManyTimesWithinSixSeconds) {
   }
 }
 
+TEST_F(Support, OfASwarmSparesAnUnholyShieldButTakesItsBurstAlong) {
+  CharacterData& caster = Stage(SWARM_OF_STEEL);
+  CharacterData& shielder = Another(UNHOLY_SHIELD, 0, {0, 0});
+  const CharacterData& near = Foe({3, 5});
+  for (int i = 0; i < 50 && caster.unholyShieldStrenght == 0; ++i) Cast(shielder);
+  ASSERT_EQ(caster.unholyShieldStrenght, 100);
+  Cast(caster);
+  for (int block = 0; block < 4; ++block) near.Controller().DealPhysicalDamage(caster, 30);
+  EXPECT_EQ(caster.unholyShieldStrenght, 100);
+  Wait(0.1f);
+  near.Controller().DealPhysicalDamage(caster, 100);
+  EXPECT_EQ(caster.unholyShieldStrenght, 0);
+  Wait(0.1f);
+  EXPECT_EQ(HealthLost(near) + HealthLost(caster), 0);
+}
+
 TEST_F(Summons, HaveTheValuesOfTheirCastersStar) {
   struct Row {
     Skill skill;
