@@ -1,4 +1,5 @@
-// Random heroes fight two rounds each. VARNHOLM_RANDOM_BATTLES sets how many pairs of teams there are.
+// Random heroes fight two rounds each. VARNHOLM_RANDOM_BATTLES sets how many pairs of teams the short run plays; the
+// long run, which CI makes without sanitizers, plays thousands more.
 #include <cstdlib>
 
 #include "support/fight_test.h"
@@ -7,13 +8,15 @@ namespace game {
 namespace {
 
 using namespace support;
-using RandomBattles = FightTest;
 
 int BattleCount() {
   constexpr int usual = 200;
   const char* count = std::getenv("VARNHOLM_RANDOM_BATTLES");
   return count ? std::stoi(count) : usual;
 }
+
+/// Of the long run, after the seeds of the short one.
+constexpr int longRunPairs = 1500;
 
 bool IsSound(const CharacterData& unit) {
   const Vec3 place = unit.Controller().Position() + unit.Controller().charObject->Forward();
@@ -46,23 +49,31 @@ auto Snapshot(const Fight& fight) {
   return units;
 }
 
-TEST_F(RandomBattles, StaySoundAndLeaveNothingBehind) {
-  for (int seed = 0; seed < BattleCount() && !HasFailure(); ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    world.Generator() = engine::RandomGenerator(seed);
-    fight.AddRandomHeroes(1 + seed % 10);
-    const auto fresh = Snapshot(fight);
-    for (int round = 0; round < 2; ++round) {
-      for (fight.Start(); !fight.IsOver(); RunFrames(1)) ASSERT_TRUE(IsSound(fight));
-      RunFrames(seed % 3 * 20);  // Shots and clips go on after the judgement.
-      fight.EndRound();
-      RunFrames(2);
-      EXPECT_EQ(Snapshot(fight), fresh);
-      EXPECT_EQ(world.Root().Get("GlobalCastHolder")->ChildCount(), 0);
+class RandomBattles : public FightTest {
+ protected:
+  void PlayPairs(int firstSeed, int count) {
+    for (int seed = firstSeed; seed < firstSeed + count && !HasFailure(); ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      world.Generator() = engine::RandomGenerator(seed);
+      fight.AddRandomHeroes(1 + seed % 10);
+      const auto fresh = Snapshot(fight);
+      for (int round = 0; round < 2; ++round) {
+        for (fight.Start(); !fight.IsOver(); RunFrames(1)) ASSERT_TRUE(IsSound(fight));
+        RunFrames(seed % 3 * 20);  // Shots and clips go on after the judgement.
+        fight.EndRound();
+        RunFrames(2);
+        EXPECT_EQ(Snapshot(fight), fresh);
+        EXPECT_EQ(world.Root().Get("GlobalCastHolder")->ChildCount(), 0);
+      }
+      fight.Clear();
     }
-    fight.Clear();
   }
-}
+};
+using LongRandomBattles = RandomBattles;
+
+TEST_F(RandomBattles, StaySoundAndLeaveNothingBehind) { PlayPairs(0, BattleCount()); }
+
+TEST_F(LongRandomBattles, StaySoundAndLeaveNothingBehindByTheThousand) { PlayPairs(BattleCount(), longRunPairs); }
 
 }  // namespace
 }  // namespace game

@@ -58,6 +58,20 @@ TEST_F(Support, OfFirstAidHealsOnAfterItsCasterFalls) {
   EXPECT_EQ(ally.CurrentHealth(), 1 + 11 * 25);
 }
 
+TEST_F(Support, OfASoulExtractionHealsOnAroundAFallenTarget) {
+  CharacterData& caster = Stage(SOUL_EXTRACTION);
+  CharacterData& drained = Foe({3, 5});
+  Foe({7, 7});  // So that the battle goes on.
+  Begin();
+  caster.SetStartingHealth(1);
+  Cast(caster);
+  Wait(1.5f);
+  EXPECT_EQ(HealthLost(drained), 2 * 30);
+  Kill(drained);
+  Wait(4);
+  EXPECT_EQ(caster.CurrentHealth(), 1 + 7 * 30);
+}
+
 TEST_F(Support, OfAHealingBlastHurtsOneNeighbourOnly) {
   CharacterData& caster = Stage(HEALING_BLAST, 1);
   const CharacterData& one = Foe({3, 4});
@@ -190,6 +204,22 @@ TEST_F(Support, ShowsNoCooldownWhereThereIsNoSecondCast) {
   }
 }
 
+TEST_F(Support, OfASwarmSparesAnUnholyShieldButTakesItsBurstAlong) {
+  CharacterData& caster = Stage(SWARM_OF_STEEL);
+  CharacterData& shielder = Another(UNHOLY_SHIELD, 0, {0, 0});
+  const CharacterData& near = Foe({3, 5});
+  for (int i = 0; i < 50 && caster.unholyShieldStrenght == 0; ++i) Cast(shielder);
+  ASSERT_EQ(caster.unholyShieldStrenght, 100);
+  Cast(caster);
+  for (int block = 0; block < 4; ++block) near.Controller().DealPhysicalDamage(caster, 30);
+  EXPECT_EQ(caster.unholyShieldStrenght, 100);
+  Wait(0.1f);
+  near.Controller().DealPhysicalDamage(caster, 100);
+  EXPECT_EQ(caster.unholyShieldStrenght, 0);
+  Wait(0.1f);
+  EXPECT_EQ(HealthLost(near) + HealthLost(caster), 0);
+}
+
 TEST_F(Summons, HaveTheValuesOfTheirCastersStar) {
   struct Row {
     Skill skill;
@@ -233,6 +263,35 @@ TEST_F(Summons, HaveTheValuesOfTheirCastersStar) {
       EXPECT_TRUE(caster.IsAlive() && caster.Controller().Body()->IsActive());
     }
   }
+}
+
+TEST_F(Summons, CompanionsGetTheBattlesSynergiesAndFormsTheCastersAttackers) {
+  for (const auto& [skill, damage] : {std::pair{SUMMON_IMP, 40 * 1.1f}, {RAVEN_LORDS_BLESSING, 10 + 100.0f}}) {
+    CharacterData& caster = Stage(skill);
+    Another(UPPERCUT, 0, {0, 0});  // Two orcs: all allies hit 10% harder.
+    Another(WARMING_UP, 0, {1, 0});
+    CharacterData& foe = Foe({3, 4});
+    Begin();
+    caster.damage = 10;
+    StartCast(caster);
+    foe.target = caster;
+    FinishCast(caster);
+    const CharacterData& summon = *fight.summons.at(0);
+    EXPECT_FLOAT_EQ(summon.damage, damage) << NameOf(skill);
+    EXPECT_EQ(foe.target.Pointer(), skill == SUMMON_IMP ? &caster : &summon) << NameOf(skill);
+  }
+}
+
+TEST_F(Summons, AreSkippedByTheResetOfTheirShield) {
+  CharacterData& shielder = Stage(UNHOLY_SHIELD);
+  CharacterData& summoner = Another(SUMMON_IMP, 0, {0, 0});
+  Foe({7, 7});
+  Cast(summoner);
+  const CharacterData& scorpion = *fight.summons.at(0);
+  for (int i = 0; i < 50 && scorpion.unholyShieldStrenght == 0; ++i) Cast(shielder);
+  ASSERT_EQ(scorpion.unholyShieldStrenght, 100);
+  fight.EndRound();  // The scorpion goes first.
+  EXPECT_EQ(shielder.unholyShieldStrenght + summoner.unholyShieldStrenght, 0);
 }
 
 TEST_F(Summons, NeedAFreeCellButAFormDoesNot) {
