@@ -1,3 +1,4 @@
+#include "engine/platform/battery.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle/synergy.h"
@@ -138,6 +139,34 @@ TEST_F(GamePageScreen, ALostRoundShowsItsCostAndTheTrailFollowsTheHealth) {
   EXPECT_EQ(trail->Value(), 94);
   EXPECT_FALSE(Shown(page + "MessagePanel/WinLoseDrawMessage"));
   EXPECT_TRUE(Shown(side + "Panel_GoldReceive"));
+}
+
+TEST_F(GamePageScreen, SquarerScreensMoveTheSideInAndOnlyADeviceWithABatteryShowsIt) {
+  const auto sides = [] {
+    std::array<float, 2> x{};
+    for (int i = 0; const std::string path : {"Panel_Scroll", "Panel_DPSMeter"}) {
+      x[i++] = ObjectAt(side + path)->Get<ui::Rect>()->AnchoredPosition().x;
+    }
+    return x;
+  };
+  EXPECT_EQ(Shown(page + "BatteryPanel"), engine::ReadBattery().has_value());
+  const std::array<float, 2> wide = sides();
+  // 16:10 is not below the ratio of 1.5.
+  for (const auto& [size, shift] : {std::pair{glm::ivec2{1680, 1050}, 0}, {{1024, 768}, -50}, {{2560, 1080}, 0}}) {
+    options.size = size;
+    Restart("Gameplay");
+    EXPECT_THAT(sides(), testing::ElementsAre(wide[0] + shift, wide[1] + shift)) << size.x << 'x' << size.y;
+  }
+}
+
+TEST_F(GamePageScreen, TheHeroPanelOpensOnTheHealthAsItStandsAndFollowsItInWholeNumbers) {
+  const UnitPtr hero = OnBoard(guard, {0, 0});
+  hero->SetCurrentHealth(412.5f);
+  Page().OpenCharacterInfoHandler(hero);
+  const std::string health = fmt::format("/{}", hero->maxHealth);
+  EXPECT_EQ(Text(heroPanel + "Text_Hp"), "412.5" + health);
+  RunFrames(1);
+  EXPECT_EQ(Text(heroPanel + "Text_Hp"), "412" + health);
 }
 
 TEST_F(GamePageScreen, TheIncomeShowsWhileTheGoldIsHeld) {

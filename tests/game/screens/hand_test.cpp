@@ -82,6 +82,11 @@ TEST_F(HandCards, ACardThatIsInNoHandListCanStillBeMovedAndPlaced) {
   InHand(guard);
   Own().ClearPlayersHand();
   Drag(Card(0), Card(1));
+  const UnitPtr blocker = OnBoard(other, {7, 3});
+  Drag(Card(1), Plate({2, 1}));
+  EXPECT_EQ(Board(), "15");
+  EXPECT_TRUE(Shown(Card(1) + "/Image_Character"));
+  Match().SellCharacter(blocker);
   Drag(Card(1), Plate({2, 1}));
   EXPECT_EQ(Board(), "13");
 }

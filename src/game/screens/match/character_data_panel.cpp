@@ -91,7 +91,7 @@ void CharacterDataPanel::SetData(UnitPtr unit) {
   Part("Buttom_Sell")->SetActive(ShowsSellButton());
   ShowStats(*this, *data);
   ShowIcons();
-  SetCurrentHealth();
+  SetCurrentHealth(false);
   UpdateSkill();
 }
 
@@ -120,9 +120,12 @@ void CharacterDataPanel::ShowIcons() {
   ShowIconPair(*this, classIcons, data->classesTypes);
 }
 
-void CharacterDataPanel::SetCurrentHealth() {
+void CharacterDataPanel::SetCurrentHealth(bool wholeNumbers) {
   const float health = data->CurrentHealth();
-  SetText("Text_Hp", fmt::format("{}/{}", static_cast<int>(health), static_cast<int>(data->maxHealth)));
+  const auto number = [wholeNumbers](float value) {
+    return wholeNumbers ? std::to_string(static_cast<int>(value)) : NumberText(value);
+  };
+  SetText("Text_Hp", fmt::format("{}/{}", number(health), number(data->maxHealth)));
   Part<ui::Slider>("Slider_Hp")->SetValue(data->maxHealth > 0 ? health / data->maxHealth : 0);
 }
 

@@ -24,7 +24,8 @@ class CharacterDataPanel final : public Panel {
   void SetRaceData(std::size_t raceNum) const;
   void SetClassData(std::size_t classNum) const;
   void ShowIcons();
-  void SetCurrentHealth();
+  /// The figures as they stand when the panel opens, in whole numbers while it follows a fight.
+  void SetCurrentHealth(bool wholeNumbers = true);
   void UpdateSkill();
   bool ShowsSellButton() const;
   void OnClickSellButtonEventHandler();

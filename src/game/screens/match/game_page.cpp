@@ -30,13 +30,15 @@ constexpr std::array<std::string_view, 4> glowInTutor{
 
 /// The name of whom the own seat fights in this round; nothing while that is not known.
 std::optional<std::string> EnemyName() {
+  // A round that no level covers leaves the caption, whoever the opponent is.
+  const LevelData* level = LevelOfRound(OwnRecord().currentLvl);
+  if (!level) return std::nullopt;
   if (IsOnlineMatch()) {
     const int opponent = MM::OnlineManager().CurrentBattleData()->opponentIndex;
     if (opponent == NetPlayer::unpaired) return std::nullopt;
     if (opponent != NetPlayer::creepOpponent) return RecordOf(opponent).playerName;
   }
-  const LevelData* level = LevelOfRound(OwnRecord().currentLvl);
-  return level ? std::optional(level->levelName) : std::nullopt;
+  return level->levelName;
 }
 
 }  // namespace
