@@ -95,6 +95,7 @@ TEST_P(BadInput, EndsItsOwnChannelOnly) {
   const Texts bad[] = {
       {},
       {R"({"op":"hello","version":1,"service":"rooms","ticket":"forged"})"},
+      {R"({"op":"hello","version":1,"service":"chat","ticket":"forged"})"},
       {Hello(), Hello()},
       {Hello(), "private"},
       {Hello(), padded + std::string(100'000, '[') + std::string(100'000, ']') + "}"},

@@ -141,6 +141,7 @@ TEST_P(TlsNetwork, AWrongCertificateIsRefused) {
     const auto login = Ask<net::Login>(ann.backend, &Api::Register);
     ASSERT_THAT(login, FailsWith(ErrorCode::Unreachable));
     EXPECT_THAT(login.error->message, HasSubstr("certificate"));
+    EXPECT_THAT(Ask<std::string>(ann.client.WorldClock(), &net::DateClient::Fetch), FailsWith(ErrorCode::Unreachable));
     ann.rooms.Connect();
     Until([&] { return !ann.told.empty(); });
     EXPECT_THAT(ann.told, ElementsAre("CannotConnect"));
