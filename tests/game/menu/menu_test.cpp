@@ -14,6 +14,7 @@
 #include "game/screens/menu/menu_page.h"
 #include "game/services/i_achievement_manager.h"
 #include "game/services/i_backend_manager.h"
+#include "net/backend_types.h"
 #include "net/faulty_link.h"
 #include "support/game_test.h"
 
@@ -45,6 +46,17 @@ TEST(PlayerName, IsRefusedWithTheFirstReasonThatApplies) {
       {"Ülo", "Name contains invalid characters"},
   };
   for (const auto& [name, reason] : cases) EXPECT_EQ(NameError(name), reason) << name;
+}
+
+TEST(LeaderboardButton, IsKeptOffOnlyByATopListEntryRatedZero) {
+  const std::pair<net::Statistics, bool> cases[] = {
+      {{{"SOLO_RANKED_RATING", 0}, {"SOLO_RANKED_GAMES_COUNT", 2}}, true},
+      {{{"SOLO_RANKED_RATING", 1500}}, false},
+      {{{"SOLO_RANKED_GAMES_COUNT", 2}}, false},
+  };
+  for (const auto& [statistics, closes] : cases) {
+    EXPECT_EQ(KeepsLeaderboardClosed({.statistics = statistics}), closes) << testing::PrintToString(statistics);
+  }
 }
 
 using NamePopup = support::GameTest;
@@ -234,6 +246,11 @@ TEST_F(Menu, TheRouletteSellsEachIconOnceAndThenNothing) {
   OpenShop("Icons");
   Click(shop + "ButtonRoulette");
   EXPECT_TRUE(Shown(noCrowns));
+  Click("Canvas/ProductShopPopup/Button_Close");
+  Click(menu + "SafeArea_Panel/Button_Journal");
+  EXPECT_FALSE(Shown(noCrowns));
+  Click("Canvas/ProductShopPopup/Button_Close");
+  OpenShop("Icons");
   GiveCrowns(500);
   for (int left = 9; left > 0; --left) {
     EXPECT_EQ(ObjectAt(grid)->Get<ui::Grid>()->Columns(), left > 4 ? 2 : 1);
