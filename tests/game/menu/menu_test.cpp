@@ -160,6 +160,39 @@ TEST_F(Menu, OneGroupOfModesIsOpenAtATime) {
   EXPECT_FALSE(Shown(menu + "Button_SoloRanked"));
 }
 
+TEST_F(Menu, TheSandboxNeedsVipAndHoldsUntilTheTutorialIsChosen) {
+  const std::string sandbox = menu + "Button_SandboxMode";
+  const std::string cheats = "Canvas/GamePage/CheatPanel";
+  const auto matchAndBack = [&](bool withCheats) {
+    ChooseMode("Button_Endurance");
+    Until("Canvas/GamePage");
+    EXPECT_EQ(Shown(cheats), withCheats);
+    Click("Canvas/ShopPopup/Button_Close");
+    Click("Canvas/GamePage/Button_Home");
+    Click("Canvas/SaveExitPopup/Background/ExitButton");
+    AwaitMenu();
+  };
+  Click(menu + "VipPanel/BuyVipStatusButton");
+  Click("Canvas/BuyVipStatusPopup/Panel_Back/Buttom_Buy");
+  EXPECT_FALSE(IsUsable(sandbox));  // Until the menu is built anew.
+  matchAndBack(false);
+
+  EXPECT_TRUE(IsUsable(sandbox));
+  Click(sandbox);
+  matchAndBack(true);
+  matchAndBack(true);
+  Click(menu + "Button_Tutorial");
+  Click("Canvas/SelectTutorialPopup/Background/Button_Close");
+  matchAndBack(false);
+}
+
+TEST_F(Menu, TheChoosersTutorialStartsTheScriptToItsOwnMusic) {
+  Click(menu + "Button_Tutorial");
+  Click("Canvas/SelectTutorialPopup/Background/Button_BasicTutorial");
+  Until("Canvas/TutorialPage/Panel_Shop0");
+  EXPECT_TRUE(MM::SoundManager().CheckIsMusicPlaying(MusicCode::HalloEffect));
+}
+
 TEST_F(Menu, EveryPopupOpensLegiblyAndCloses) {
   const std::pair<std::string, std::string> cases[] = {
       {"Button_Tutorial", "SelectTutorialPopup/Background/Button_Close"},
