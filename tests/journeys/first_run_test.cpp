@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/battle/character_data.h"
 #include "game/match/i_player_manager.h"
 #include "game/match/seats.h"
@@ -47,6 +48,31 @@ class FirstRun : public support::GameTest {
     EXPECT_THAT(Lint(), testing::IsEmpty()) << phase;
     EXPECT_THAT(HitAt(PointOf(guide + "Button_Home")), testing::StartsWith(guide + "Button_Home")) << phase;
     for (const char* screen : {"Canvas/GamePage", "Canvas/ShopPopup"}) ExpectCovered(*ObjectAt(screen), open);
+    ExpectArrowsClear(phase);
+  }
+
+  /// No arrow lies over a text of the guide's, and the one at the hand points at a card.
+  void ExpectArrowsClear(int phase) {
+    std::vector<const Object*> arrows;
+    std::vector<const Object*> texts;
+    Collect(*ObjectAt(guide), arrows, texts);
+    for (const Object* arrow : arrows) {
+      const ui::Box head = arrow->Get<ui::Rect>("Head")->CanvasBox();
+      for (const Object* text : texts) {
+        EXPECT_TRUE(head.Intersect(text->Get<ui::Rect>()->CanvasBox()).IsEmpty())
+            << phase << ": " << arrow->Path() << " over " << text->Path();
+      }
+      if (arrow->Name() != "Arrow_Card") continue;
+      const Vec2 card = arrow->Get<ui::Rect>()->Center() - Vec2{0, 40};
+      EXPECT_THAT(HitAt(card), testing::EndsWith("/Image_Character")) << phase;
+    }
+  }
+
+  static void Collect(const Object& object, std::vector<const Object*>& arrows, std::vector<const Object*>& texts) {
+    if (!object.IsActive()) return;
+    if (object.Name().starts_with("Arrow") && object.Find("Head")) arrows.push_back(&object);
+    if (object.Find<ui::Text>()) texts.push_back(&object);
+    for (const ObjectRef& child : object.Children()) Collect(*child, arrows, texts);
   }
 
   static std::string HitAt(Vec2 point) {

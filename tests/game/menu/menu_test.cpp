@@ -14,6 +14,7 @@
 #include "game/screens/menu/menu_page.h"
 #include "game/services/i_achievement_manager.h"
 #include "game/services/i_backend_manager.h"
+#include "net/backend_types.h"
 #include "net/faulty_link.h"
 #include "support/game_test.h"
 
@@ -45,6 +46,17 @@ TEST(PlayerName, IsRefusedWithTheFirstReasonThatApplies) {
       {"Ülo", "Name contains invalid characters"},
   };
   for (const auto& [name, reason] : cases) EXPECT_EQ(NameError(name), reason) << name;
+}
+
+TEST(LeaderboardButton, IsKeptOffOnlyByATopListEntryRatedZero) {
+  const std::pair<net::Statistics, bool> cases[] = {
+      {{{"SOLO_RANKED_RATING", 0}, {"SOLO_RANKED_GAMES_COUNT", 2}}, true},
+      {{{"SOLO_RANKED_RATING", 1500}}, false},
+      {{{"SOLO_RANKED_GAMES_COUNT", 2}}, false},
+  };
+  for (const auto& [statistics, closes] : cases) {
+    EXPECT_EQ(KeepsLeaderboardClosed({.statistics = statistics}), closes) << testing::PrintToString(statistics);
+  }
 }
 
 using NamePopup = support::GameTest;
@@ -148,6 +160,39 @@ TEST_F(Menu, OneGroupOfModesIsOpenAtATime) {
   EXPECT_FALSE(Shown(menu + "Button_SoloRanked"));
 }
 
+TEST_F(Menu, TheSandboxNeedsVipAndHoldsUntilTheTutorialIsChosen) {
+  const std::string sandbox = menu + "Button_SandboxMode";
+  const std::string cheats = "Canvas/GamePage/CheatPanel";
+  const auto matchAndBack = [&](bool withCheats) {
+    ChooseMode("Button_Endurance");
+    Until("Canvas/GamePage");
+    EXPECT_EQ(Shown(cheats), withCheats);
+    Click("Canvas/ShopPopup/Button_Close");
+    Click("Canvas/GamePage/Button_Home");
+    Click("Canvas/SaveExitPopup/Background/ExitButton");
+    AwaitMenu();
+  };
+  Click(menu + "VipPanel/BuyVipStatusButton");
+  Click("Canvas/BuyVipStatusPopup/Panel_Back/Buttom_Buy");
+  EXPECT_FALSE(IsUsable(sandbox));  // Until the menu is built anew.
+  matchAndBack(false);
+
+  EXPECT_TRUE(IsUsable(sandbox));
+  Click(sandbox);
+  matchAndBack(true);
+  matchAndBack(true);
+  Click(menu + "Button_Tutorial");
+  Click("Canvas/SelectTutorialPopup/Background/Button_Close");
+  matchAndBack(false);
+}
+
+TEST_F(Menu, TheChoosersTutorialStartsTheScriptToItsOwnMusic) {
+  Click(menu + "Button_Tutorial");
+  Click("Canvas/SelectTutorialPopup/Background/Button_BasicTutorial");
+  Until("Canvas/TutorialPage/Panel_Shop0");
+  EXPECT_TRUE(MM::SoundManager().CheckIsMusicPlaying(MusicCode::HalloEffect));
+}
+
 TEST_F(Menu, EveryPopupOpensLegiblyAndCloses) {
   const std::pair<std::string, std::string> cases[] = {
       {"Button_Tutorial", "SelectTutorialPopup/Background/Button_Close"},
@@ -234,6 +279,11 @@ TEST_F(Menu, TheRouletteSellsEachIconOnceAndThenNothing) {
   OpenShop("Icons");
   Click(shop + "ButtonRoulette");
   EXPECT_TRUE(Shown(noCrowns));
+  Click("Canvas/ProductShopPopup/Button_Close");
+  Click(menu + "SafeArea_Panel/Button_Journal");
+  EXPECT_FALSE(Shown(noCrowns));
+  Click("Canvas/ProductShopPopup/Button_Close");
+  OpenShop("Icons");
   GiveCrowns(500);
   for (int left = 9; left > 0; --left) {
     EXPECT_EQ(ObjectAt(grid)->Get<ui::Grid>()->Columns(), left > 4 ? 2 : 1);

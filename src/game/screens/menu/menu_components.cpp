@@ -1,5 +1,5 @@
 // What brings the menu's scene to life.
-#include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/data/node.h"
@@ -31,16 +31,28 @@ class Blicker final : public Component {
     const Handle<ui::Rect> rect = Owner().Get<ui::Rect>();
     const Vec2 position = Slid(rect->AnchoredPosition());
     rect->SetAnchoredPosition(position);
-    if (!text) return;
-    const bool isInMiddle = std::abs(position.x) <= coordinate / 3;
-    const float height = text->LocalScale().y + (isInMiddle ? pulsePerFrame : -pulsePerFrame);
-    text->SetLocalScale({1, std::clamp(height, 0.0f, 1.0f), 1});
+    if (text) Pulse(std::abs(position.x) <= coordinate / 3);
   }
 
  private:
   static constexpr float leftwardSpeed = 500;
   static constexpr float rightwardSpeed = 200;
   static constexpr float pulsePerFrame = 0.05f;
+
+  /// Unfolds the text while the stripe passes the middle, and folds it away elsewhere.
+  void Pulse(bool isInMiddle) {
+    Vec3 scale = text->LocalScale();
+    if (isInMiddle && scale.y >= 0 && scale.y < 1) {
+      scale.y += pulsePerFrame;
+      if (scale.y > 1) scale = {1, 1, 1};
+    } else if (!isInMiddle && scale.y > 0 && scale.y <= 1) {
+      scale.y -= pulsePerFrame;
+      if (scale.y < 0) scale = {1, 0, 1};
+    } else {
+      return;
+    }
+    text->SetLocalScale(scale);
+  }
 
   Vec2 Slid(Vec2 position) const {
     const float direction = rightToLeft ? -1 : 1;

@@ -8,7 +8,14 @@
 #include "game/core/game_timer.h"
 #include "game/core/ui/ui_element.h"
 
+namespace net {
+struct LeaderboardEntry;
+}
+
 namespace game {
+
+/// Whether an entry of the top list keeps the leaderboard button off: a ranked rating of 0. Without one, it does not.
+bool KeepsLeaderboardClosed(const net::LeaderboardEntry& entry);
 
 class FindFriendPanel;
 class FriendsPanel;

@@ -26,11 +26,6 @@ using enum UIElementEnum;
 constexpr Color vipColor{0, 1, 0};
 constexpr Color noVipColor{1, 0, 0};
 
-bool HasZeroRating(const net::LeaderboardEntry& entry) {
-  const auto rating = entry.statistics.find(std::string(NameOf(UserStatisticType::SOLO_RANKED_RATING)));
-  return rating != entry.statistics.end() && rating->second == 0;
-}
-
 void TakeCosmeticsFromAccount() {
   const IBackendManager& backend = MM::BackendManager();
   Player& player = MM::PlayerManager().Player();
@@ -44,6 +39,11 @@ void TakeCosmeticsFromAccount() {
 }
 
 }  // namespace
+
+bool KeepsLeaderboardClosed(const net::LeaderboardEntry& entry) {
+  const auto rating = entry.statistics.find(std::string(NameOf(UserStatisticType::SOLO_RANKED_RATING)));
+  return rating != entry.statistics.end() && rating->second == 0;
+}
 
 void MenuPage::UpdateUIData() {
   MM::UIManager().ShowPopup(POPUP_WAIT);
@@ -68,7 +68,7 @@ void MenuPage::OnReloaded() {
   UpdateRating();
   TakeCosmeticsFromAccount();
   SetVipStatus();
-  SetUsable("Button_Leaderboard", std::ranges::none_of(backend.Leaderboard(), HasZeroRating));
+  SetUsable("Button_Leaderboard", std::ranges::none_of(backend.Leaderboard(), KeepsLeaderboardClosed));
   CheckAccountLink();
   MM::ChatManager().Connect();
   SetNewMsgState(MM::ChatManager().HasUnreadMessages());

@@ -25,6 +25,7 @@ constexpr std::string_view tabsPath = "Panel_Back/VerticalLayoutGroup_ProductCat
 constexpr std::string_view scrollPath = "Panel_Back/ScrollRect_Products";
 constexpr std::string_view gridPath = "Panel_Back/ScrollRect_Products/GridLayoutGroup_Products";
 constexpr std::string_view rouletteButton = "Panel_Back/ButtonRoulette";
+constexpr std::string_view noCrownsNotice = "Panel_Back/NoMoneyPanel/Text_Message_Price";
 
 struct Category {
   const char* tab;
@@ -90,6 +91,8 @@ void ProductShopPopup::Init() {
 
 void ProductShopPopup::Show() {
   UIElement::Show();
+  // Hidden in the middle of its animation, the notice would go on with it now.
+  Part(noCrownsNotice)->SetActive(false);
   SetAllDefSelected();
   Part("Panel_Back/Hint_Shop")->SetActive(viewType == ShopViewType::SHOP);
   Part("Panel_Back/Hint_Inventory")->SetActive(viewType == ShopViewType::INVENTORY);
@@ -156,7 +159,7 @@ void ProductShopPopup::Purchase(const ShopItem& item, int listPrice, const Objec
                                     WhileAlive(*this, onBought), WhileAlive(*this, onFailed));
 }
 
-void ProductShopPopup::ShowNotEnoudhtCrowns() { Replay(Part("Panel_Back/NoMoneyPanel/Text_Message_Price")); }
+void ProductShopPopup::ShowNotEnoudhtCrowns() { Replay(Part(noCrownsNotice)); }
 
 void ProductShopPopup::BuyVipStatus() {
   Close();

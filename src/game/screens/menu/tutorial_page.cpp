@@ -159,9 +159,16 @@ void TutorialPage::OnClick20Msg() {
   }
 }
 
-void TutorialPage::ShowDragErrorMessage() { Part("Panel_Game2/Text_Info")->SetActive(true); }
+void TutorialPage::ShowDragErrorMessage() { ShowDropRefusal("Panel_Game2"); }
 
-void TutorialPage::ShowDragErrorMessage2() { Part("Panel_Game10/Text_Info")->SetActive(true); }
+void TutorialPage::ShowDragErrorMessage2() { ShowDropRefusal("Panel_Game10"); }
+
+void TutorialPage::ShowDropRefusal(std::string_view panel) {
+  const ObjectRef shown = Part(panel);
+  shown->Get("Text_Info")->SetActive(true);
+  // The card may have been dropped on another place of the hand on its way, where that arrow does not point.
+  shown->Get("Arrow_Card")->SetActive(false);
+}
 
 void TutorialPage::OnClickButtonConfirmSkip() {
   IGameManager& match = MM::GameManager();
@@ -178,6 +185,7 @@ void TutorialPage::OnClickButtonConfirmSkip() {
 void TutorialPage::FinishTutorial() {
   MM::GameManager().SetIsTutorial(false);
   MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU_TUTORIAL);
+  currentPage = 0;
 }
 
 }  // namespace game

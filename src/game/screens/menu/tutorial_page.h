@@ -42,6 +42,7 @@ class TutorialPage final : public UIElement {
   /// Trades the backdrop piece that covers all for those that leave the wanted offers open.
   void UncoverOffers(std::string_view cover);
 
+  void ShowDropRefusal(std::string_view panel);
   void OnClickButtonConfirmSkip();
   void SecondShopPhaseShowMessage();
   void ThirdShopPhaseShowMessage();
