@@ -36,7 +36,8 @@ class ScratchFolder {
 };
 
 /// Starts one of this build's programs, with `descriptor` in the place of each of `streams`. It ends with its caller.
-inline pid_t StartProgram(const std::string& name, std::vector<std::string> arguments, int descriptor, std::initializer_list<int> streams) {
+inline pid_t StartProgram(const std::string& name, std::vector<std::string> arguments, int descriptor,
+                          std::initializer_list<int> streams) {
   const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
   arguments.insert(arguments.begin(), buildFolder / "bin" / name);
   std::vector<char*> argv;

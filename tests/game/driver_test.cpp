@@ -20,7 +20,8 @@ struct DriverCommands : support::GameTest {
           <image name="Cover"/>
           <image name="Field" position="300 0"><input text="Text"/><text name="Text" anchor="fill"/></image>
           <rect name="Hidden" active="false"/>
-        </rect>)"), *ObjectAt("Canvas"));
+        </rect>)"),
+                        *ObjectAt("Canvas"));
   }
 
   std::string Run(std::string_view line) { return RunCommand(*this, line); }

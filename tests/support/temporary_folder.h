@@ -14,7 +14,8 @@ class TemporaryFolder {
  public:
   TemporaryFolder() {
     // In memory where possible: the game syncs what it saves, and a disk makes that slow.
-    const std::filesystem::path parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path parent =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string name = parent / "varnholm-test-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
     _path = name;

@@ -44,7 +44,8 @@ Clip ReadClip(const Node& node) {
   std::ranges::stable_sort(clip.events, {}, &Clip::Event::time);
   for (const Node* bone : node.Children("bone")) {
     const auto curve = [&](std::string_view attribute) { return Curve::Read(*bone, attribute, clip.length); };
-    clip.bones.push_back({BoneId(bone->Get("name")), curve("position"), curve("rotation"), curve("scale"), bone->Get("cycles", 1)});
+    clip.bones.push_back(
+        {BoneId(bone->Get("name")), curve("position"), curve("rotation"), curve("scale"), bone->Get("cycles", 1)});
   }
   for (const Node* track : node.Children("track")) {
     clip.properties.push_back(

@@ -46,13 +46,15 @@ void ScrollView::Reveal(const Object& object) {
   if (!rect) return;
   const Box view = Area().LocalBox();
   const Box box = rect->LocalBox().Transformed(glm::inverse(Owner().Matrix()) * object.Matrix());
-  const float shift = std::max(view.min[_axis] - box.min[_axis], 0.0f) - std::max(box.max[_axis] - view.max[_axis], 0.0f);
+  const float shift =
+      std::max(view.min[_axis] - box.min[_axis], 0.0f) - std::max(box.max[_axis] - view.max[_axis], 0.0f);
   _speed = 0;
   SetOffset(_offset + shift * Direction()[_axis]);
 }
 
 void ScrollView::Update() {
-  _speed = std::abs(_speed) < restingSpeed ? 0 : _speed * (_grip == Grip::None ? speedKeptPerFrame : speedKeptWhileHeld);
+  _speed =
+      std::abs(_speed) < restingSpeed ? 0 : _speed * (_grip == Grip::None ? speedKeptPerFrame : speedKeptWhileHeld);
   const float glide = _grip == Grip::None ? _speed * Time::UnscaledDelta() : 0;
   // Even at rest, because the content may have shrunk.
   if (_offset > 0 || glide != 0) SetOffset(_offset + glide);

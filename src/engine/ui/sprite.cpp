@@ -110,7 +110,9 @@ class SpriteLibrary {
   bool definitionsRead = false;
 };
 
-RegisterSpriteScheme::RegisterSpriteScheme(std::string_view scheme, Finder finder) { Schemes().emplace(scheme, finder); }
+RegisterSpriteScheme::RegisterSpriteScheme(std::string_view scheme, Finder finder) {
+  Schemes().emplace(scheme, finder);
+}
 
 Sprite::Sprite(SpriteSource source) : _source(std::make_shared<const SpriteSource>(std::move(source))) {}
 
@@ -130,8 +132,11 @@ Sprite Sprite::Icon(std::string_view icon, const IconStyle& style) { return Spri
 
 Sprite Sprite::Generated(std::string name, Generator generator, Vec2 shape) {
   constexpr int mostPixels = 512;
-  return Sprite(
-      {.name = std::move(name), .draw = std::move(generator), .size = shape, .isCostly = true, .mostPixels = mostPixels});
+  return Sprite({.name = std::move(name),
+                 .draw = std::move(generator),
+                 .size = shape,
+                 .isCostly = true,
+                 .mostPixels = mostPixels});
 }
 
 const std::string& Sprite::Name() const {

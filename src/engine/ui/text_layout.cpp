@@ -45,8 +45,8 @@ PlacedGlyph MakeGlyph(const StyledCharacter& character, const TextStyle& style, 
   auto face = static_cast<std::size_t>(style.family);
   if (!FontOf(face, bold).Has(code)) face = fallbackFace;
   const float size = character.size.value_or(style.size) * scale;
-  PlacedGlyph glyph{code,           &FontOf(face, bold), size, size * typefaces[face].scale, style.italic || character.italic,
-                    character.color};
+  PlacedGlyph glyph{
+      code, &FontOf(face, bold), size, size * typefaces[face].scale, style.italic || character.italic, character.color};
   glyph.advance = glyph.font->Advance(code) * glyph.fontSize + style.letterSpacing;
   return glyph;
 }
@@ -75,7 +75,8 @@ struct Line {
 
   /// Gives up its last word, or its last character if it has only one word.
   Line SplitOff() {
-    const auto blank = std::find_if(glyphs.rbegin(), glyphs.rend(), [](const auto& glyph) { return glyph.code == ' '; });
+    const auto blank =
+        std::find_if(glyphs.rbegin(), glyphs.rend(), [](const auto& glyph) { return glyph.code == ' '; });
     const auto start = blank == glyphs.rend() ? glyphs.end() - 1 : blank.base();
     Line rest{{}, emptySize};
     for (auto glyph = start; glyph != glyphs.end(); ++glyph) rest.Append(*glyph);

@@ -38,7 +38,8 @@ bool Graphic::Animate(std::string_view property, Vec4 value) {
 
 Vec4 Graphic::ColorAt(Vec2 fraction) const {
   if (!_colorTo) return _color.Rgba();
-  return glm::mix(_color.Rgba(), _colorTo->Rgba(), glm::clamp(_gradientAcross ? fraction.x : 1 - fraction.y, 0.0f, 1.0f));
+  return glm::mix(_color.Rgba(), _colorTo->Rgba(),
+                  glm::clamp(_gradientAcross ? fraction.x : 1 - fraction.y, 0.0f, 1.0f));
 }
 
 }  // namespace engine::ui

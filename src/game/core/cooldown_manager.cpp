@@ -10,11 +10,17 @@
 
 namespace game {
 
-CooldownElement::CooldownElement(DateTime startTime, DateTime overTime, Action overCooldownAction, Action stepCooldownAction, std::string identificator)
-    : Identificator(std::move(identificator)), OverTime(overTime), StartTime(startTime), CurrectTime(startTime),
-      OverCooldownAction(std::move(overCooldownAction)), StepCooldownAction(std::move(stepCooldownAction)) {}
+CooldownElement::CooldownElement(DateTime startTime, DateTime overTime, Action overCooldownAction,
+                                 Action stepCooldownAction, std::string identificator)
+    : Identificator(std::move(identificator)),
+      OverTime(overTime),
+      StartTime(startTime),
+      CurrectTime(startTime),
+      OverCooldownAction(std::move(overCooldownAction)),
+      StepCooldownAction(std::move(stepCooldownAction)) {}
 
-void CooldownElement::AddData(DateTime startTime, DateTime overTime, Action overCooldownAction, Action stepCooldownAction, std::string identificator) {
+void CooldownElement::AddData(DateTime startTime, DateTime overTime, Action overCooldownAction,
+                              Action stepCooldownAction, std::string identificator) {
   *this = {startTime, overTime, std::move(overCooldownAction), std::move(stepCooldownAction), std::move(identificator)};
 }
 

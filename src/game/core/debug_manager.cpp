@@ -56,8 +56,8 @@ void DebugManager::EmptyPage() {
 
 void DebugManager::Write(std::string_view message, bool isError) {
   if (!Main::UseDebug()) return;
-  const std::string line =
-      fmt::format("{:%F %T} {}{}{}", fmt::localtime(std::time(nullptr)), gettid(), isError ? " ERROR: " : ": ", message);
+  const std::string line = fmt::format("{:%F %T} {}{}{}", fmt::localtime(std::time(nullptr)), gettid(),
+                                       isError ? " ERROR: " : ": ", message);
   isError ? engine::console::Error(line) : engine::console::Log(line);
 
   if (!_textDebug) return;

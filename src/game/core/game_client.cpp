@@ -1,10 +1,10 @@
 #include "game/core/game_client.h"
 
 #include "engine/scene/world.h"
-#include "game/core/mm.h"
 #include "game/core/cooldown_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/debug_manager.h"
+#include "game/core/mm.h"
 #include "game/core/sound_manager.h"
 #include "game/core/state_manager.h"
 #include "game/core/timer_manager.h"

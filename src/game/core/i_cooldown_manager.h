@@ -16,9 +16,11 @@ struct CooldownElement {
   using Action = std::function<void()>;
 
   CooldownElement() = default;
-  CooldownElement(DateTime startTime, DateTime overTime, Action overCooldownAction, Action stepCooldownAction, std::string identificator);
+  CooldownElement(DateTime startTime, DateTime overTime, Action overCooldownAction, Action stepCooldownAction,
+                  std::string identificator);
 
-  void AddData(DateTime startTime, DateTime overTime, Action overCooldownAction, Action stepCooldownAction, std::string identificator);
+  void AddData(DateTime startTime, DateTime overTime, Action overCooldownAction, Action stepCooldownAction,
+               std::string identificator);
   /// All but the step action.
   void CopyData(const CooldownElement& other);
 

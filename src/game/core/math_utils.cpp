@@ -6,11 +6,15 @@
 
 namespace game {
 
-std::string MathUtils::ToString(Vector3d vector) { return fmt::format("Vector3d({},{},{})", vector.x, vector.y, vector.z); }
+std::string MathUtils::ToString(Vector3d vector) {
+  return fmt::format("Vector3d({},{},{})", vector.x, vector.y, vector.z);
+}
 
 std::size_t MathUtils::GetHashCode(Vector3d vector) { return std::hash<std::string>{}(ToString(vector)); }
 
-std::string Extensions::VectorToString(engine::Vec3 vector) { return fmt::format("{};{};{}", vector.x, vector.y, vector.z); }
+std::string Extensions::VectorToString(engine::Vec3 vector) {
+  return fmt::format("{};{};{}", vector.x, vector.y, vector.z);
+}
 
 engine::Vec3 Extensions::StringToVector(std::string_view text) {
   const auto pieces = engine::SplitExactly(text, ";");

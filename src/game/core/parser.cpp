@@ -15,7 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-constexpr std::array<std::string_view, 10> splitChars{"\u2600", "\u262D", "\u2622", "\u2764", "\u2602", "\u262F", "\u265E", "\u266B", "\u260E", "\u07F7"};
+constexpr std::array<std::string_view, 10> splitChars{"\u2600", "\u262D", "\u2622", "\u2764", "\u2602",
+                                                      "\u262F", "\u265E", "\u266B", "\u260E", "\u07F7"};
 constexpr std::size_t tickDigits = 7;
 constexpr DateTime firstTick = std::chrono::local_days(1y / 1 / 1);
 
@@ -33,7 +34,9 @@ std::vector<std::string_view> Pieces(std::string_view text, int level) {
 
 void Refuse(std::string_view text) { throw std::runtime_error(fmt::format("\"{}\" is not a value of its type", text)); }
 
-void ReportClassFailure(const std::exception& failure) { engine::console::Error(fmt::format("ERROR: {}", failure.what())); }
+void ReportClassFailure(const std::exception& failure) {
+  engine::console::Error(fmt::format("ERROR: {}", failure.what()));
+}
 
 void ReportFindFailure(std::string_view text, const std::exception& failure) {
   MM::DebugManager().LogError(fmt::format("{}| NNNNNNNNNNNNN {}PARSER!!!", text, failure.what()));
@@ -85,15 +88,19 @@ void Read(std::string_view text, int, TimeSpan& span) {
 
   span = number(daysAndHours.back()) * 1h + number(clock[1]) * 1min + number(secondsAndFraction[0]) * 1s;
   if (daysAndHours.size() > 1) span += number(daysAndHours[0]) * 24h;
-  if (secondsAndFraction.size() > 1) span += number(fmt::format("{:0<{}}", secondsAndFraction[1], tickDigits)) * Ticks(1);
+  if (secondsAndFraction.size() > 1)
+    span += number(fmt::format("{:0<{}}", secondsAndFraction[1], tickDigits)) * Ticks(1);
   if (negative) span = -span;
 }
 
-std::string Write(Color32 color, int inner) { return Write(std::vector<int>{color.r, color.g, color.b, color.a}, inner); }
+std::string Write(Color32 color, int inner) {
+  return Write(std::vector<int>{color.r, color.g, color.b, color.a}, inner);
+}
 
 void Read(std::string_view text, int inner, Color32& color) {
   const auto pieces = Pieces(text, inner);
-  for (int channel = 0; channel < Color32::length(); ++channel) color[channel] = DeParse<std::uint8_t>(pieces.at(channel));
+  for (int channel = 0; channel < Color32::length(); ++channel)
+    color[channel] = DeParse<std::uint8_t>(pieces.at(channel));
 }
 
 }  // namespace game::Parser::detail

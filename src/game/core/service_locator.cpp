@@ -32,7 +32,8 @@ void ServiceLocatorBase::Add(std::type_index interface, std::unique_ptr<IService
 
 IService& ServiceLocatorBase::Get(std::type_index interface) const {
   const auto entry = std::ranges::find(_services, interface, &Entry::interface);
-  if (entry == _services.end()) throw std::logic_error(fmt::format("Service {} is not registered!", TypeName(interface)));
+  if (entry == _services.end())
+    throw std::logic_error(fmt::format("Service {} is not registered!", TypeName(interface)));
   return *entry->service;
 }
 

@@ -42,12 +42,14 @@ Bytes Pump(z_stream& stream, const Bytes& input, int (*process)(z_streamp, int),
 std::optional<Bytes> RunCipher(const Bytes& input, std::string_view password, bool encrypt) {
   const HelperSettings& settings = HelperSettings::Get();
   std::array<unsigned char, blockSize> key;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                               EVP_CIPHER_CTX_free);
   Bytes output(input.size() + blockSize);
   int length = 0;
   int lastLength = 0;
   const bool done =
-      PKCS5_PBKDF2_HMAC_SHA1(password.data(), password.size(), Raw(settings.salt), settings.salt.size(), keyIterations, key.size(), key.data()) &&
+      PKCS5_PBKDF2_HMAC_SHA1(password.data(), password.size(), Raw(settings.salt), settings.salt.size(), keyIterations,
+                             key.size(), key.data()) &&
       EVP_CipherInit_ex(cipher.get(), EVP_aes_128_cbc(), nullptr, key.data(), Raw(settings.iv), encrypt) &&
       EVP_CipherUpdate(cipher.get(), output.data(), &length, input.data(), input.size()) &&
       EVP_CipherFinal_ex(cipher.get(), output.data() + length, &lastLength);

@@ -19,21 +19,25 @@ constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && 
 constexpr bool IsAddressCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '.'; }
 
 bool IsKnownEnding(std::string_view ending) {
-  constexpr std::string_view endings[] = {"com", "edu", "info", "gov", "int", "mil", "net", "org", "biz", "name", "museum", "coop", "aero", "pro"};
+  constexpr std::string_view endings[] = {"com", "edu", "info", "gov",    "int",  "mil",  "net",
+                                          "org", "biz", "name", "museum", "coop", "aero", "pro"};
   const bool isCountry = ending.size() == 2 && std::ranges::all_of(ending, IsLetter);
   return isCountry || std::ranges::find(endings, ending) != std::end(endings);
 }
 
 }  // namespace
 
-std::string GetTimersFormat(TimeSpan time, int size, std::string_view mainColorCode, std::string_view secondaryColorCode, bool isUseBold, bool hours) {
+std::string GetTimersFormat(TimeSpan time, int size, std::string_view mainColorCode,
+                            std::string_view secondaryColorCode, bool isUseBold, bool hours) {
   if (time <= 60s) mainColorCode = secondaryColorCode = urgentColor;
   const auto large = [&](const auto& value) {
     const std::string colored = fmt::format("<color={}>{}</color>", mainColorCode, value);
     return fmt::format("<size={}>{}</size>", size, isUseBold ? "<b>" + colored + "</b>" : colored);
   };
   const auto piece = [&](std::int64_t number, char unit) {
-    return large(number) + fmt::format("<size={:.7g}><color={}>{}{} </color></size>", static_cast<float>(size) * unitScale, secondaryColorCode, hours ? "" : " ", unit);
+    return large(number) + fmt::format("<size={:.7g}><color={}>{}{} </color></size>",
+                                       static_cast<float>(size) * unitScale, secondaryColorCode, hours ? "" : " ",
+                                       unit);
   };
   if (time <= 0s) return large("PROCESSING");
 
@@ -58,7 +62,8 @@ bool IsValidEmail(std::string_view email) {
   const std::string_view domain = email.substr(at + 1);
   const std::size_t dot = domain.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return false;
-  return std::ranges::all_of(email.substr(0, at), IsAddressCharacter) && std::ranges::all_of(domain, IsAddressCharacter) && IsKnownEnding(domain.substr(dot + 1));
+  return std::ranges::all_of(email.substr(0, at), IsAddressCharacter) &&
+         std::ranges::all_of(domain, IsAddressCharacter) && IsKnownEnding(domain.substr(dot + 1));
 }
 
 std::string RemoveComa(std::string str) {

@@ -44,7 +44,8 @@ std::string Quoted(std::string_view name) {
 }
 
 void Require(CURLcode result) {
-  if (result != CURLE_OK) throw std::runtime_error(fmt::format("Cannot send the e-mail: {}", curl_easy_strerror(result)));
+  if (result != CURLE_OK)
+    throw std::runtime_error(fmt::format("Cannot send the e-mail: {}", curl_easy_strerror(result)));
 }
 
 Owned<curl_mime> ContentOf(const Email& email, CURL* curl) {
@@ -79,7 +80,8 @@ void SendEmail(const Email& email) {
   const Owned<CURL> curl(curl_easy_init(), curl_easy_cleanup);
   const auto content = ContentOf(email, curl.get());
   const auto receivers = ListOf({email.to});
-  const auto headers = ListOf({fmt::format("From: {} <{}>", Quoted(email.fromName), email.from), fmt::format("To: \"To Name\" <{}>", email.to), "Subject: " + email.subject});
+  const auto headers = ListOf({fmt::format("From: {} <{}>", Quoted(email.fromName), email.from),
+                               fmt::format("To: \"To Name\" <{}>", email.to), "Subject: " + email.subject});
   const std::string url = fmt::format("smtp://{}:{}", HelperSettings::Get().mailHost, email.port);
 
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());

@@ -21,7 +21,8 @@ using Helpers = support::WorldTest;
 TEST_F(Helpers, AServiceIsRegisteredOnceAndMustBeThere) {
   struct IWeather : IService {};
   ServiceLocatorBase services;
-  EXPECT_THAT([&] { services.GetService<IWeather>(); }, testing::ThrowsMessage<std::logic_error>("Service IWeather is not registered!"));
+  EXPECT_THAT([&] { services.GetService<IWeather>(); },
+              testing::ThrowsMessage<std::logic_error>("Service IWeather is not registered!"));
   services.AddService(std::make_unique<IWeather>());
   EXPECT_NO_THROW(services.GetService<IWeather>());
   EXPECT_THROW(services.AddService(std::make_unique<IWeather>()), std::logic_error);
@@ -45,15 +46,18 @@ TEST_F(Helpers, TheWorldClockIsReadAsWrittenWithoutItsOffset) {
 }
 
 TEST_F(Helpers, TheClockTextShowsTheUnitsThatMatter) {
-  EXPECT_EQ(GetTimersFormat(59s, 70, "#A", "#B", true, false), "<size=70><b><color=#FF0000FF>59</color></b></size><size=56><color=#FF0000FF> s </color></size>");
-  EXPECT_THAT(GetTimersFormat(61s, 70, "#A", "#B", false, false), testing::StartsWith("<size=70><color=#A>1</color></size><size=56><color=#B> m "));
+  EXPECT_EQ(GetTimersFormat(59s, 70, "#A", "#B", true, false),
+            "<size=70><b><color=#FF0000FF>59</color></b></size><size=56><color=#FF0000FF> s </color></size>");
+  EXPECT_THAT(GetTimersFormat(61s, 70, "#A", "#B", false, false),
+              testing::StartsWith("<size=70><color=#A>1</color></size><size=56><color=#B> m "));
 
   const auto plain = [](std::string text) {
     for (std::size_t tag; (tag = text.find('<')) != std::string::npos;) text.erase(tag, text.find('>') - tag + 1);
     return text;
   };
   const std::tuple<TimeSpan, bool, std::string> cases[] = {
-      {0s, false, "PROCESSING"}, {0.5s, false, ""}, {1h, false, "1 h 0 m 0 s "}, {26h + 5s, false, "1 d 2 h 0 m "}, {26h + 5s, true, "26h 0m 5s "},
+      {0s, false, "PROCESSING"},      {0.5s, false, ""}, {1h, false, "1 h 0 m 0 s "}, {26h + 5s, false, "1 d 2 h 0 m "},
+      {26h + 5s, true, "26h 0m 5s "},
   };
   for (const auto& [time, hours, text] : cases) EXPECT_EQ(plain(GetTimersFormat(time, 70, "", "", false, hours)), text);
 }
@@ -85,14 +89,16 @@ TEST_F(Helpers, CompressedTextComesBackAndDamageIsRefused) {
   const std::string packed = CompressString(text);
   EXPECT_TRUE(packed.starts_with("31|139|"));
   EXPECT_EQ(DecompressString(packed), text);
-  for (const std::string& bad : {std::string(), std::string("31|256"), std::string("1|2|3"), packed.substr(0, packed.rfind('|'))}) {
+  for (const std::string& bad :
+       {std::string(), std::string("31|256"), std::string("1|2|3"), packed.substr(0, packed.rfind('|'))}) {
     EXPECT_THROW(DecompressString(bad), std::runtime_error) << bad;
   }
 }
 
 TEST_F(Helpers, EncryptedTextComesBackOnlyWithItsKey) {
   EXPECT_EQ(Encrypt("Varnholm", "key"), "JVKm4SSH1LSmPUYZqFPvrQ==");  // As the openssl program has it.
-  for (const std::string& text : {std::string(), std::string(16, 'a'), std::string(40, 'b')}) EXPECT_EQ(Decrypt(Encrypt(text, "key"), "key"), text);
+  for (const std::string& text : {std::string(), std::string(16, 'a'), std::string(40, 'b')})
+    EXPECT_EQ(Decrypt(Encrypt(text, "key"), "key"), text);
   EXPECT_EQ(Decrypt(Encrypt("Varnholm", "key"), "other"), std::nullopt);
   EXPECT_THROW(Decrypt("not Base64!", "key"), std::runtime_error);
 }
@@ -120,7 +126,8 @@ TEST_F(Helpers, AShuffleReachesEveryOrder) {
 }
 
 TEST_F(Helpers, TriggerContactsAreRelayed) {
-  const auto relay = Build(R"(<collider name="Zone" kind="trigger" radius="1"><triggerer-event/></collider>)")->Get<TriggererEvent>();
+  const auto relay =
+      Build(R"(<collider name="Zone" kind="trigger" radius="1"><triggerer-event/></collider>)")->Get<TriggererEvent>();
   const ObjectRef body = Build(R"(<collider name="Body" radius="1"/>)");
   std::string heard;
   relay->onTriggerEnter.Subscribe(world, [&](Collider&) { heard += '('; });

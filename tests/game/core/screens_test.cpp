@@ -77,7 +77,9 @@ struct Popups : support::GameTest {
 TEST_F(Popups, OnlyAYesRunsTheConfirmedAction) {
   int purchases = 0;
   GetUIClass<ConfirmPopup>()->SetData("Confirm", "Buy it?", [&](int) { ++purchases; });
-  const std::pair<const char*, int> cases[] = {{"Canvas/ConfirmPopup/Panel_Back/Panel/Buttom_No", 0}, {"@30,30", 0}, {"Canvas/ConfirmPopup/Panel_Back/Panel/Buttom_Yes", 1}};
+  const std::pair<const char*, int> cases[] = {{"Canvas/ConfirmPopup/Panel_Back/Panel/Buttom_No", 0},
+                                               {"@30,30", 0},
+                                               {"Canvas/ConfirmPopup/Panel_Back/Panel/Buttom_Yes", 1}};
   for (const auto& [target, expected] : cases) {
     MM::UIManager().ShowPopup(POPUP_CONFIRM);
     Step(0.5f);

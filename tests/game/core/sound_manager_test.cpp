@@ -14,10 +14,14 @@ using enum MusicCode;
 
 struct Sound : support::WorldTest {
   Sound() {
-    const auto clip = [](auto code, float length) { return std::make_shared<engine::AudioClip>(std::string(NameOf(code)), length); };
-    const std::vector<ClipPtr> music{clip(Awakening, 2), clip(HalloEffect, 2), clip(True_Faith, 2), clip(Last_Stand, 2)};
+    const auto clip = [](auto code, float length) {
+      return std::make_shared<engine::AudioClip>(std::string(NameOf(code)), length);
+    };
+    const std::vector<ClipPtr> music{clip(Awakening, 2), clip(HalloEffect, 2), clip(True_Faith, 2),
+                                     clip(Last_Stand, 2)};
     Object::Create("Main");
-    Object::Create("SoundHolder", Object::Create("Canvas"))->Add<SoundHolderComponent>(music, std::vector<ClipPtr>{clip(effect, 1)});
+    Object::Create("SoundHolder", Object::Create("Canvas"))
+        ->Add<SoundHolderComponent>(music, std::vector<ClipPtr>{clip(effect, 1)});
     sound.Init();
     world.onUpdate.Subscribe(MM::TimerManager(), &IService::Update);
     world.onUpdate.Subscribe(sound, &IService::Update);

@@ -50,7 +50,8 @@ class AreYouSure_Popup final : public UIElement {
   }
 
   void Show() override {
-    Part("Image_Back/Panel/Text_Label")->SetActive(MM::OnlineManager().CurrentRoomType() == OnlineGameType::SOLO_RANKED);
+    Part("Image_Back/Panel/Text_Label")
+        ->SetActive(MM::OnlineManager().CurrentRoomType() == OnlineGameType::SOLO_RANKED);
     UIElement::Show();
   }
 

@@ -36,7 +36,8 @@ void Panel::OnClick(std::string_view path, Action action) {
 }
 
 void Panel::OnPress(std::string_view path, Action action) {
-  Part(path)->Require<ui::PointerEvents>()->onDown.Subscribe(*this, [this, action](const auto&) { action.call(*this); });
+  Part(path)->Require<ui::PointerEvents>()->onDown.Subscribe(*this,
+                                                             [this, action](const auto&) { action.call(*this); });
 }
 
 void Panel::OnDismiss(std::string_view path, Action action) {

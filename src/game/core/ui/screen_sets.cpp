@@ -7,9 +7,31 @@ namespace {
 
 using enum UIElementEnum;
 
-const std::vector menuScreens{POPUP_ACHIEVMENTS, POPUP_PLAYER_LEADERBOARD_INFO, POPUP_MENU_LEADERBOARD, POPUP_SETTINGS, PAGE_MENU, POPUP_LOBBY_WAIT, POPUP_PRODUCT_SHOP, POPUP_SELECT_TUTORIAL, POPUP_ADVANCED_TIPS, PAGE_TUTORIAL, POPUP_CHARACTERS, POPUP_INFO, POPUP_CHOOSE_NAME, POPUP_RETRIEVE_DATA, POPUP_MAIL, POPUP_GOT_PRODUCT, POPUP_WAIT, POPUP_MENU_INFO_POPUP, POPUP_CONFIRM, POPUP_SOCIAL_REMINDER, POPUP_BUY_VIP};
-const std::vector soloMatchScreens{POPUP_SHOP, POPUP_RESULT, POPUP_INFO, POPUP_CHARACTERS, PAGE_GAME, POPUP_SAVE_EXIT, PAGE_TUTORIAL};
-const std::vector onlineMatchScreens{POPUP_SHOP, POPUP_RESULT, POPUP_INFO, POPUP_CHARACTERS, PAGE_GAME, POPUP_ONLINE_LEADERBOARDS, POPUP_ARE_YOU_SURE};
+const std::vector menuScreens{POPUP_ACHIEVMENTS,
+                              POPUP_PLAYER_LEADERBOARD_INFO,
+                              POPUP_MENU_LEADERBOARD,
+                              POPUP_SETTINGS,
+                              PAGE_MENU,
+                              POPUP_LOBBY_WAIT,
+                              POPUP_PRODUCT_SHOP,
+                              POPUP_SELECT_TUTORIAL,
+                              POPUP_ADVANCED_TIPS,
+                              PAGE_TUTORIAL,
+                              POPUP_CHARACTERS,
+                              POPUP_INFO,
+                              POPUP_CHOOSE_NAME,
+                              POPUP_RETRIEVE_DATA,
+                              POPUP_MAIL,
+                              POPUP_GOT_PRODUCT,
+                              POPUP_WAIT,
+                              POPUP_MENU_INFO_POPUP,
+                              POPUP_CONFIRM,
+                              POPUP_SOCIAL_REMINDER,
+                              POPUP_BUY_VIP};
+const std::vector soloMatchScreens{POPUP_SHOP, POPUP_RESULT,    POPUP_INFO,   POPUP_CHARACTERS,
+                                   PAGE_GAME,  POPUP_SAVE_EXIT, PAGE_TUTORIAL};
+const std::vector onlineMatchScreens{
+    POPUP_SHOP, POPUP_RESULT, POPUP_INFO, POPUP_CHARACTERS, PAGE_GAME, POPUP_ONLINE_LEADERBOARDS, POPUP_ARE_YOU_SURE};
 
 const std::map<ApplicationState, ScreenSet> screenSets{
     {ApplicationState::STATE_START_LOADING, {PAGE_START_LOADING, {PAGE_START_LOADING}}},

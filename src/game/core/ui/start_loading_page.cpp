@@ -58,7 +58,8 @@ class StartLoadingPage final : public UIElement {
     const auto enterMenu = [] { MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU); };
     const std::string& customId = MM::DataManager().GetString(StorageDataField::CUSTOM_ID);
     if (customId.empty()) return enterMenu();
-    MM::BackendManager().LoginWithCustomID(customId, WhileAlive(*this, enterMenu), WhileAlive(*this, [this](const std::string&) { OnLoginFailed(); }));
+    MM::BackendManager().LoginWithCustomID(customId, WhileAlive(*this, enterMenu),
+                                           WhileAlive(*this, [this](const std::string&) { OnLoginFailed(); }));
   }
 
   void OnLoginFailed() {
