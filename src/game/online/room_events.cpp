@@ -29,7 +29,8 @@ std::optional<int> NumberAt(const Items& items, std::size_t index, int min, int 
 std::optional<SeatNotice> ReadLevelUp(const Items& items) {
   const std::string name = TextAt(items, 1);
   const std::optional<int> star = NumberAt(items, 2, 1, maxStar);
-  const bool isHero = std::ranges::count(CharacterDataHolder::Get().heroesData, name, &CharacterData::characterName) > 0;
+  const bool isHero =
+      std::ranges::count(CharacterDataHolder::Get().heroesData, name, &CharacterData::characterName) > 0;
   if (!isHero || !star) return std::nullopt;
   return LevelUpNotice{name, *star};
 }

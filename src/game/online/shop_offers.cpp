@@ -16,7 +16,8 @@ void ReturnAll(HeroesPool& pool, const ShopGrid& offer) {
 }
 
 void ReturnLastHeroes(HeroesPool& pool, const NetPlayer& record) {
-  for (const auto& heroes : {UnpackBoard(record.lastCharactersOnBoardJSON), UnpackHand(record.lastCharactersInHandJSON)}) {
+  for (const auto& heroes :
+       {UnpackBoard(record.lastCharactersOnBoardJSON), UnpackHand(record.lastCharactersInHandJSON)}) {
     for (const UnitPtr& hero : heroes.value()) {
       if (hero) ReturnCopy(pool, hero->id);
     }

@@ -22,7 +22,9 @@ Integer ReadDecimal(std::string_view text) {
   return error == std::errc{} && end == text.end() ? value : 0;
 }
 
-net::UserData::value_type Entry(UserDataType key, std::string text) { return {std::string(NameOf(key)), std::move(text)}; }
+net::UserData::value_type Entry(UserDataType key, std::string text) {
+  return {std::string(NameOf(key)), std::move(text)};
+}
 
 }  // namespace
 

@@ -30,14 +30,17 @@ void BackendManager::Update() {
   if (!_accountWasLost) return;
   if (auto* popup = GetUIClass<MenuInfoPopup>()) {
     _accountWasLost = false;
-    popup->SetData("Account not found", "The server does not know the account stored on this device. Begin anew, or recover a linked account.", "OK");
+    popup->SetData(
+        "Account not found",
+        "The server does not know the account stored on this device. Begin anew, or recover a linked account.", "OK");
   }
 }
 
 bool BackendManager::IsLogged() const { return Backend().IsLoggedIn(); }
 
 void BackendManager::RegisterWithCustomID(Answer<std::string> onSuccess, Failure onFail) {
-  Backend().Register(Reply({"Register"}, onFail, [onSuccess](const net::Login& login) { Call(onSuccess, login.customId); }));
+  Backend().Register(
+      Reply({"Register"}, onFail, [onSuccess](const net::Login& login) { Call(onSuccess, login.customId); }));
 }
 
 void BackendManager::SetUserName(const std::string& name, Success onSuccess, Failure onFail) {
@@ -47,10 +50,10 @@ void BackendManager::SetUserName(const std::string& name, Success onSuccess, Fai
 void BackendManager::LoginWithCustomID(const std::string& id, Success onSuccess, Failure onFail) {
   const net::Reply<net::Login> reply = Reply({"Login"}, onFail, Then(onSuccess));
   Backend().LoginWithCustomId(id, WhileAlive(*this, [this, id, reply](const net::Result<net::Login>& result) {
-    const bool isUnknown = !result && result.error->code == net::ErrorCode::UnknownCustomId;
-    if (isUnknown && !id.empty() && id == StoredId()) SetStoredAccountAside();
-    reply(result);
-  }));
+                                const bool isUnknown = !result && result.error->code == net::ErrorCode::UnknownCustomId;
+                                if (isUnknown && !id.empty() && id == StoredId()) SetStoredAccountAside();
+                                reply(result);
+                              }));
 }
 
 // The id is kept: it opens the account again should the server's data come back from a backup.
@@ -66,14 +69,16 @@ void BackendManager::SetStoredAccountAside() {
   _accountWasLost = true;
 }
 
-void BackendManager::LinkMailAndPass(const std::string& mail, const std::string& pass, Success onSuccess, Failure onFail) {
+void BackendManager::LinkMailAndPass(const std::string& mail, const std::string& pass, Success onSuccess,
+                                     Failure onFail) {
   Backend().LinkEmail(mail, pass, Reply({"LinkMailAndPass"}, onFail, [this, mail, onSuccess](net::Done) {
-    if (_playerInfo) _playerInfo->email = mail;
-    Call(onSuccess);
-  }));
+                        if (_playerInfo) _playerInfo->email = mail;
+                        Call(onSuccess);
+                      }));
 }
 
-void BackendManager::LoginWithEmail(const std::string& mail, const std::string& pass, Recovered onSuccess, Failure onFail) {
+void BackendManager::LoginWithEmail(const std::string& mail, const std::string& pass, Recovered onSuccess,
+                                    Failure onFail) {
   Backend().LoginWithEmail(mail, pass, Reply({"Login"}, onFail, TellRecovered(onSuccess)));
 }
 
@@ -112,10 +117,11 @@ void BackendManager::LoadPlayerInfo(int triesLeft, Success onSuccess, Failure on
 }
 
 void BackendManager::GetItemsCatalog(Success onSuccess, Failure onFail) {
-  Backend().GetCatalog(Reply({"GetItemsCatalog"}, onFail, [this, onSuccess](const std::vector<net::CatalogItem>& items) {
-    MM::PlayerManager().UpdateShop(items, _playerInfo->inventory);
-    Call(onSuccess);
-  }));
+  Backend().GetCatalog(
+      Reply({"GetItemsCatalog"}, onFail, [this, onSuccess](const std::vector<net::CatalogItem>& items) {
+        MM::PlayerManager().UpdateShop(items, _playerInfo->inventory);
+        Call(onSuccess);
+      }));
 }
 
 }  // namespace game

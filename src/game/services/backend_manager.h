@@ -29,10 +29,12 @@ class BackendManager final : public IBackendManager {
 
   void SetCrowns(int crowns) override;
   void SetStatistic(UserStatisticType type, int value) override;
-  void UpdateUserStatistic(const std::map<UserStatisticType, int>& valuesToUpdate, Success onSuccess, Failure onFail) override;
+  void UpdateUserStatistic(const std::map<UserStatisticType, int>& valuesToUpdate, Success onSuccess,
+                           Failure onFail) override;
   void UpdateUserData(net::UserData values) override;
   void ClaimReward(const net::UserData& marks, int crowns, Success onSuccess, Failure onFail) override;
-  void PurchaseItem(const std::string& backendItemID, int price, VirtualCurrenciesType currencyType, Success onSuccess, Failure onFail) override;
+  void PurchaseItem(const std::string& backendItemID, int price, VirtualCurrenciesType currencyType, Success onSuccess,
+                    Failure onFail) override;
 
   void GetFriends(Success onSuccess, Failure onFail) override;
   void FindPlayer(const std::string& userName, Answer<net::PlayerName> onSuccess, Failure onFail) override;

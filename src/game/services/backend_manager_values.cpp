@@ -61,20 +61,22 @@ void BackendManager::SetStatistic(UserStatisticType type, int value) {
   const LogLines change = ChangeOf(name);
   const auto onFail = [change](const std::string&) { MM::DebugManager().LogError(change.failure); };
   Backend().SetStatistics({{name, value}}, Reply({"UpdateUserStatistic"}, onFail, [=, this](net::Done) {
-    _playerInfo->statistics[name] = value;
-    MM::DebugManager().Log(change.success);
-    OnStatisticStored(type);
-  }));
+                            _playerInfo->statistics[name] = value;
+                            MM::DebugManager().Log(change.success);
+                            OnStatisticStored(type);
+                          }));
 }
 
-void BackendManager::UpdateUserStatistic(const std::map<UserStatisticType, int>& valuesToUpdate, Success onSuccess, Failure onFail) {
+void BackendManager::UpdateUserStatistic(const std::map<UserStatisticType, int>& valuesToUpdate, Success onSuccess,
+                                         Failure onFail) {
   if (!_playerInfo) return Fail(onFail, notLoaded);
   net::Statistics values;
   for (const auto& [type, value] : valuesToUpdate) values.emplace(NameOf(type), value);
-  Backend().SetStatistics(values, Reply({"UpdateUserStatistic", "SUCCESS"}, onFail, [this, values, onSuccess](net::Done) {
-    for (const auto& [name, value] : values) _playerInfo->statistics[name] = value;
-    Call(onSuccess);
-  }));
+  Backend().SetStatistics(values,
+                          Reply({"UpdateUserStatistic", "SUCCESS"}, onFail, [this, values, onSuccess](net::Done) {
+                            for (const auto& [name, value] : values) _playerInfo->statistics[name] = value;
+                            Call(onSuccess);
+                          }));
 }
 
 void BackendManager::UpdateUserData(net::UserData values) {
@@ -89,7 +91,8 @@ void BackendManager::UpdateUserData(net::UserData values) {
   const auto onFail = [values](const std::string&) {
     for (const auto& [key, text] : values) MM::DebugManager().LogError(ChangeOf(key).failure);
   };
-  Backend().SetUserData(values, Reply({"UpdateUserData", "SUCCESS"}, onFail, [this, values](net::Done) { MirrorUserData(values); }));
+  Backend().SetUserData(
+      values, Reply({"UpdateUserData", "SUCCESS"}, onFail, [this, values](net::Done) { MirrorUserData(values); }));
 }
 
 void BackendManager::MirrorUserData(const net::UserData& values) {
@@ -101,20 +104,22 @@ void BackendManager::MirrorUserData(const net::UserData& values) {
 
 void BackendManager::ClaimReward(const net::UserData& marks, int crowns, Success onSuccess, Failure onFail) {
   if (!_playerInfo) return Fail(onFail, notLoaded);
-  Backend().ClaimReward(marks, crowns, Reply({"ClaimReward"}, onFail, [this, marks, onSuccess](const net::Claim& claim) {
-    MirrorUserData(marks);
-    MirrorCrowns(claim.balance);
-    Call(onSuccess);
-  }));
+  Backend().ClaimReward(marks, crowns,
+                        Reply({"ClaimReward"}, onFail, [this, marks, onSuccess](const net::Claim& claim) {
+                          MirrorUserData(marks);
+                          MirrorCrowns(claim.balance);
+                          Call(onSuccess);
+                        }));
 }
 
-void BackendManager::PurchaseItem(const std::string& backendItemID, int price, VirtualCurrenciesType, Success onSuccess, Failure onFail) {
+void BackendManager::PurchaseItem(const std::string& backendItemID, int price, VirtualCurrenciesType, Success onSuccess,
+                                  Failure onFail) {
   if (!_playerInfo) return Fail(onFail, notLoaded);
   if (Crowns() < price) return Fail(onFail, std::string(notEnoughCrowns));
   Backend().Purchase(backendItemID, price, Reply({"PurchaseItem"}, onFail, [this, onSuccess](int balance) {
-    MirrorCrowns(balance);
-    Call(onSuccess);
-  }));
+                       MirrorCrowns(balance);
+                       Call(onSuccess);
+                     }));
 }
 
 }  // namespace game

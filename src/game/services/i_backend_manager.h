@@ -47,7 +47,8 @@ class IBackendManager : public IService, public AccountValues {
   virtual void LoginWithCustomID(const std::string& id, Success onSuccess, Failure onFail) = 0;
   /// Puts the address into the mirror too.
   virtual void LinkMailAndPass(const std::string& mail, const std::string& pass, Success onSuccess, Failure onFail) = 0;
-  virtual void LoginWithEmail(const std::string& mail, const std::string& pass, Recovered onSuccess, Failure onFail) = 0;
+  virtual void LoginWithEmail(const std::string& mail, const std::string& pass, Recovered onSuccess,
+                              Failure onFail) = 0;
   // Both use the social sign-in's current token.
   virtual void LinkSocialAcc(Success onSuccess, Failure onFail) = 0;
   virtual void LoginWithSocialID(Recovered onSuccess, Failure onFail) = 0;

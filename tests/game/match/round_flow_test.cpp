@@ -65,7 +65,8 @@ TEST_F(RoundFlow, TheLevelsHeroesStandOnCellsOfTheirOwnWithTheirPacksStars) {
   Own().currentLvl = 45;
   Match().UpdatePhase(WAIT_BATTLE);
   std::vector<int> stars;
-  for (const auto& pack : LevelOfRound(45)->enemiesLevelPack) stars.insert(stars.end(), pack.enemiesCount, pack.enemiesLevels);
+  for (const auto& pack : LevelOfRound(45)->enemiesLevelPack)
+    stars.insert(stars.end(), pack.enemiesCount, pack.enemiesLevels);
   ASSERT_EQ(Own().enemiesBoardCharacters.size(), stars.size());
   for (std::size_t i = 0; i < stars.size(); ++i) {
     const UnitPtr enemy = Own().enemiesBoardCharacters[i];
@@ -112,7 +113,8 @@ TEST_F(RoundFlow, TheMatchEndsWithTheLastHealthOrTheLastRound) {
     PlayRound(RoundResult::LOSE);
     Step(1);
     EXPECT_EQ(Match().GetCurrentPhase(), NONE);
-    EXPECT_TRUE(Shown(verdict == RoundResult::WIN ? "Canvas/ResultPopup/Background/Image_Win" : "Canvas/ResultPopup/Background/Image_Lose"));
+    EXPECT_TRUE(Shown(verdict == RoundResult::WIN ? "Canvas/ResultPopup/Background/Image_Win"
+                                                  : "Canvas/ResultPopup/Background/Image_Lose"));
     EXPECT_FALSE(HeroShop().CheckIsActive());
     EXPECT_FALSE(Shown("Canvas/GamePage/Image_Ready"));
   }

@@ -47,8 +47,8 @@ TEST(Economy, ASettledRoundMovesStreaksGoldAndHealth) {
   // Gold, health, win streak, lose streak, longest streak, then the three pending incomes.
   using Figures = std::array<int, 8>;
   const std::tuple<int, RoundResult, Figures> cases[]{
-      {heroRound, WIN, {20, 10, 5, 0, 5, 5, 1, 2}},  {creepRound, WIN, {19, 10, 4, 0, 4, 5, 1, 0}},
-      {heroRound, LOSE, {19, 0, 0, 1, 0, 5, 1, 0}},  {creepRound, LOSE, {19, 0, 4, 0, 0, 5, 1, 0}},
+      {heroRound, WIN, {20, 10, 5, 0, 5, 5, 1, 2}},   {creepRound, WIN, {19, 10, 4, 0, 4, 5, 1, 0}},
+      {heroRound, LOSE, {19, 0, 0, 1, 0, 5, 1, 0}},   {creepRound, LOSE, {19, 0, 4, 0, 0, 5, 1, 0}},
       {creepRound, DRAW, {19, 10, 0, 0, 0, 5, 1, 0}}, {heroRound, NONE, {19, 10, 4, 0, 0, 5, 1, 0}},
   };
   for (const auto& [round, result, expected] : cases) {

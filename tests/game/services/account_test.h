@@ -54,7 +54,8 @@ class AccountTest : public support::GameTest {
   std::string Await(const std::function<void(IBackendManager::Success, IBackendManager::Failure)>& operation) {
     Subscriptions waiting;
     std::string outcome;
-    operation(WhileAlive(waiting, [&] { outcome = "ok"; }), WhileAlive(waiting, [&](const std::string& error) { outcome = error; }));
+    operation(WhileAlive(waiting, [&] { outcome = "ok"; }),
+              WhileAlive(waiting, [&](const std::string& error) { outcome = error; }));
     EXPECT_TRUE(RunUntil([&] { return !outcome.empty(); })) << "no answer";
     return outcome;
   }

@@ -33,7 +33,9 @@ TEST_F(AccountTest, AWriteReachesTheMirrorOnlyOnceTheServerHasIt) {
     Backend().SetSoloRankedRating(value);
     Backend().SetMaxDailyCrownsEarnedCount(value);
   };
-  const auto read = [] { return std::array{Backend().Crowns(), Backend().SoloRankedRating(), Backend().MaxDailyCrownsEarnedCount()}; };
+  const auto read = [] {
+    return std::array{Backend().Crowns(), Backend().SoloRankedRating(), Backend().MaxDailyCrownsEarnedCount()};
+  };
 
   write(13);
   EXPECT_THAT(read(), testing::ElementsAre(0, 1500, 0));
@@ -55,7 +57,8 @@ TEST_F(AccountTest, AWriteReachesTheMirrorOnlyOnceTheServerHasIt) {
 }
 
 TEST_F(AccountTest, ACosmeticIndexThatNamesNothingIsZero) {
-  Backend().UpdateUserData({{"CURRENT_ICON_INDEX", "900"}, {"CURRENT_LAND_INDEX", "-1"}, {"CURRENT_WEATHER_INDEX", "2"}});
+  Backend().UpdateUserData(
+      {{"CURRENT_ICON_INDEX", "900"}, {"CURRENT_LAND_INDEX", "-1"}, {"CURRENT_WEATHER_INDEX", "2"}});
   Settle();
   EXPECT_EQ(Backend().CurrentIconIndex(), 0);
   EXPECT_EQ(Backend().CurrentLandIndex(), 0);
@@ -63,7 +66,9 @@ TEST_F(AccountTest, ACosmeticIndexThatNamesNothingIsZero) {
 }
 
 TEST_F(AccountTest, APurchaseIsAnsweredWhetherOrNotTheBalanceCoversIt) {
-  const auto buy = [](auto ok, auto fail) { Backend().PurchaseItem("Icon_5", 50, VirtualCurrenciesType::CROWN, ok, fail); };
+  const auto buy = [](auto ok, auto fail) {
+    Backend().PurchaseItem("Icon_5", 50, VirtualCurrenciesType::CROWN, ok, fail);
+  };
   EXPECT_EQ(Await(buy), notEnoughCrowns);
   Backend().SetCrowns(50);
   Settle();

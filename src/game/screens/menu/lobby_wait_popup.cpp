@@ -48,7 +48,8 @@ void LobbyWaitPopup::SetRating() {
   switch (type) {
     case OnlineGameType::SOLO_RANKED: return show(account.SoloRankedGamesCount(), account.SoloRankedTop3Count());
     case OnlineGameType::SOLO_UNRANKED: return show(account.SoloUnrankedGamesCount(), account.SoloUnrankedTop3Count());
-    case OnlineGameType::PARTY_UNRANKED: return show(account.PartyUnrankedGamesCount(), account.PartyUnrankedTop3Count());
+    case OnlineGameType::PARTY_UNRANKED:
+      return show(account.PartyUnrankedGamesCount(), account.PartyUnrankedTop3Count());
     case OnlineGameType::NONE:
     case OnlineGameType::BOTS: return;
   }

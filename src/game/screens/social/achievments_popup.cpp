@@ -61,12 +61,15 @@ class AchievmentsPopup final : public UIElement {
 
   void Init() override {
     for (std::size_t i = 0; i < IAchievementManager::dailyCount; ++i) {
-      dailyPanels.emplace_back(daily->Get(fmt::format("VerticalLayoutGroup_DailyAchievements/Panel_DailyAchievement{}", i)));
+      dailyPanels.emplace_back(
+          daily->Get(fmt::format("VerticalLayoutGroup_DailyAchievements/Panel_DailyAchievement{}", i)));
     }
-    const ObjectRef rowTemplate = Part("Panel_Achievements/Panel_Achieve/ScrollRect_Achievements/VerticalLayoutGroup_Achievements/Panel_Achievement");
+    const ObjectRef rowTemplate = Part(
+        "Panel_Achievements/Panel_Achieve/ScrollRect_Achievements/VerticalLayoutGroup_Achievements/Panel_Achievement");
     for (const AchieveName name : MembersOf<AchieveName>()) {
       const ObjectRef row = AddRow(rowTemplate);
-      row->Get<ui::Image>("Image_Frame/Image_Icon")->SetSprite(ui::Sprite::Named(fmt::format("achievement-{}", NameOf(name))));
+      row->Get<ui::Image>("Image_Frame/Image_Icon")
+          ->SetSprite(ui::Sprite::Named(fmt::format("achievement-{}", NameOf(name))));
       achievementPanels.emplace_back(row);
     }
 

@@ -37,7 +37,8 @@ void FindFriendPanel::ClearResults() {
 void FindFriendPanel::Search(const std::string& name) {
   if (name.empty()) return;
   ClearResults();
-  MM::BackendManager().FindPlayer(name, WhileAlive(*this, [this](const net::PlayerName& player) { AddResult(player); }), {});
+  MM::BackendManager().FindPlayer(name, WhileAlive(*this, [this](const net::PlayerName& player) { AddResult(player); }),
+                                  {});
 }
 
 void FindFriendPanel::AddResult(const net::PlayerName& player) {

@@ -104,7 +104,8 @@ void FriendsPanel::SyncRows(bool isHideRemoveFriends) {
     }
   }
   std::erase(rows, nullptr);
-  for (const net::Friend& record : confirmed) rows.push_back(std::make_unique<FriendPanel>(AddRow(Part(rowTemplate)), record));
+  for (const net::Friend& record : confirmed)
+    rows.push_back(std::make_unique<FriendPanel>(AddRow(Part(rowTemplate)), record));
 
   SetText("Button_Friends/Text_FriendsScore", "Friends " + std::to_string(rows.size()));
   Part("Text_Empty")->SetActive(rows.empty());

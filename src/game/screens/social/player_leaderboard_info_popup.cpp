@@ -26,7 +26,8 @@ struct Column {
 
 constexpr Column columns[] = {
     {"Ranked", SOLO_RANKED_GAMES_COUNT, SOLO_RANKED_WINS_COUNT, SOLO_RANKED_TOP3_COUNT, SOLO_RANKED_AVERAGE_PLACE},
-    {"Unranked", SOLO_UNRANKED_GAMES_COUNT, SOLO_UNRANKED_WINS_COUNT, SOLO_UNRANKED_TOP3_COUNT, SOLO_UNRANKED_AVERAGE_PLACE},
+    {"Unranked", SOLO_UNRANKED_GAMES_COUNT, SOLO_UNRANKED_WINS_COUNT, SOLO_UNRANKED_TOP3_COUNT,
+     SOLO_UNRANKED_AVERAGE_PLACE},
 };
 
 /// 7 wins of 20 games read "7(35%)".
@@ -65,7 +66,8 @@ void PlayerLeaderboardInfoPopup::SetData(const net::LeaderboardEntry* player) {
     Fill(entry, KnownCosmetic(ShopItems::ICONS, NumberOf(data, UserDataType::CURRENT_ICON_INDEX)));
   };
   const auto onFail = [this](const std::string&) { Close(); };
-  MM::BackendManager().GetUserData(player->accountId, WhileAlive(awaitedAnswer, onSuccess), WhileAlive(awaitedAnswer, onFail));
+  MM::BackendManager().GetUserData(player->accountId, WhileAlive(awaitedAnswer, onSuccess),
+                                   WhileAlive(awaitedAnswer, onFail));
 }
 
 void PlayerLeaderboardInfoPopup::Fill(const net::LeaderboardEntry& player, int avatar) {
