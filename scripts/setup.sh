@@ -11,13 +11,12 @@ fail() {
 listed_packages() { grep -v '^#' scripts/packages.txt; }
 
 missing_packages() {
-  local installed package
-  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-  for package in $(listed_packages); do
-    # Node.js from elsewhere brings an npm of its own, which Debian's would conflict with.
-    if [[ $package == npm ]] && command -v npm >/dev/null; then continue; fi
-    grep -qxF -- "$package" <<<"$installed" || echo "$package"
-  done
+  local wanted
+  wanted=$(listed_packages)
+  # Node.js from elsewhere brings an npm of its own, which Debian's would conflict with.
+  if command -v npm >/dev/null; then wanted=$(grep -vx npm <<<"$wanted"); fi
+  # One grep for the whole list, so that a second run starts at once.
+  grep -vxF -f <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p') <<<"$wanted" || true
 }
 
 install_packages() {

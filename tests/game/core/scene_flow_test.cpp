@@ -140,7 +140,9 @@ TEST_F(SceneFlow, OnlyASavedMatchCanBeContinued) {
   }
 }
 
-TEST_F(SceneFlow, AFailedLoginIsShownAndTriedAgain) {
+TEST_F(SceneFlow, AFailedLoginIsShownAndTriedAgainWithoutLoggingTheId) {
+  options.debug = true;
+  testing::internal::CaptureStderr();
   Start("StartLoading");
   std::string customId;
   MM::Net().Backend().Register([&](const net::Result<net::Login>& login) { customId = login.value.customId; });
@@ -155,6 +157,9 @@ TEST_F(SceneFlow, AFailedLoginIsShownAndTriedAgain) {
   Restart("MainMenu");
   EXPECT_EQ(MM::DataManager().GetString(StorageDataField::CUSTOM_ID), customId);
   EXPECT_TRUE(MM::Net().Backend().IsLoggedIn());
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("ERROR: No Internet connection"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr(customId)));
 }
 
 TEST_F(SceneFlow, TheLogHasAPageOf21LinesOnlyWhenSwitchedOn) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/rect.h"
+#include "game/core/i_state_manager.h"
 #include "game/core/ui/confirm_popup.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/core/ui/info_popup.h"
 #include "game/core/ui/menu_info_popup.h"
 #include "game/core/ui/ui_element_controller.h"
+#include "game/screens/match/shop_popup.h"
 #include "game/screens/match/tooltip_forms.h"
 #include "support/game_test.h"
 
@@ -73,6 +75,24 @@ struct Popups : support::GameTest {
     MM::UIManager().ShowPage(PAGE_MENU);
   }
 };
+
+TEST_F(Popups, EachStateBuildsItsOwnScreensAndOpensOnlyItsOwnPopups) {
+  IUIManager& ui = MM::UIManager();
+  Event<ApplicationState>& announce = MM::StateManager().AppStateChangeEvent;
+  constexpr char tips[] = "Canvas/AdvancedTipsSectionPopup";
+  EXPECT_EQ(ui.ShowPopup(NONE), nullptr);
+  EXPECT_EQ(ui.GetUIClass<ShopPopup>(POPUP_SHOP), nullptr);
+  EXPECT_EQ(ui.GetElement(POPUP_SAVE_EXIT), nullptr);
+  const Handle<UIElement> before = ui.GetElement(PAGE_MENU);
+
+  announce(ApplicationState::STATE_MAIN_MENU_TUTORIAL);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(Shown("Canvas/MenuPage"));
+  EXPECT_TRUE(Shown(tips));
+  announce(ApplicationState::STATE_MAIN_MENU);
+  EXPECT_TRUE(Shown("Canvas/MenuPage"));
+  EXPECT_FALSE(Shown(tips));
+}
 
 TEST_F(Popups, OnlyAYesRunsTheConfirmedAction) {
   int purchases = 0;
