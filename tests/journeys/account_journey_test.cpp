@@ -110,6 +110,8 @@ TEST(AccountJourney, ThePlayerIsNeverLeftBlockedWhileTheServerIsAway) {
 
   server.Kill();
   visitAMatch();
+  ada.Until(question + "Buttom_Yes");
+  EXPECT_EQ(ada.Text(safeArea + "Text_Name"), "Ada");
   ada.ClickWhenShown(question + "Buttom_Yes");
   ada.ClickWhenShown(question + "Buttom_No");
   EXPECT_FALSE(ada.Shown("Canvas/WaitPopUp"));
