@@ -110,6 +110,8 @@ TEST(AccountJourney, ThePlayerIsNeverLeftBlockedWhileTheServerIsAway) {
 
   server.Kill();
   visitAMatch();
+  ada.Until(question + "Buttom_Yes");
+  EXPECT_EQ(ada.Text(safeArea + "Text_Name"), "Ada");
   ada.ClickWhenShown(question + "Buttom_Yes");
   ada.ClickWhenShown(question + "Buttom_No");
   EXPECT_FALSE(ada.Shown("Canvas/WaitPopUp"));
@@ -135,9 +137,21 @@ class DailyJourney : public support::GameTest {
     Step(1);
   }
 
+  /// Earns the day's single-player bonus by pointer: a match without heroes is soon lost, and a lost match counts.
   void ClaimDailyBonus() {
-    MM::AchievementManager().GetDaily(DailyName::SINGLE_PLAYER_DAILY_WIN);
+    ChooseMode("Button_Endurance");
+    const std::string shop = "Canvas/ShopPopup/";
+    const std::string result = "Canvas/ResultPopup/Background/";
+    Until(shop);
+    for (int rounds = 0; !Shown(result) && rounds < 60 && !HasFailure(); ++rounds) {
+      if (Shown(shop)) Click(shop + "Button_Close");
+      Click("Canvas/GamePage/Image_Ready");
+      ASSERT_TRUE(RunUntil([&] { return Shown(shop) || Shown(result); }, 120));
+      Step(0.5f);
+    }
+    Click(result + "OkButton");
     Tap(acceptReward);
+    AwaitMenu();
   }
 
   std::string TimeToNextBonus() {
@@ -160,6 +174,7 @@ class DailyJourney : public support::GameTest {
 TEST_F(DailyJourney, ANewDayBringsBackTheBonusTheCrownCapAndTheReminder) {
   StartAsPlayer("Ada");
   ClaimDailyBonus();
+  EXPECT_EQ(Text(crowns), "3");
   MM::BackendManager().SetMaxDailyCrownsEarnedDate(MM::AchievementManager().CurrentDateTime());
   MM::BackendManager().SetMaxDailyCrownsEarnedCount(12);
   Step(1);

@@ -113,7 +113,8 @@ TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
   Click(page + "Button_Home");
   Click("Canvas/SaveExitPopup/Background/SaveButton");
   Until("Canvas/MenuPage");
-  Restart();
+  // A launch as the player makes it: the splash finds the stored account.
+  Restart("Splash");
   AwaitMenu();
   EXPECT_EQ(Text("Canvas/MenuPage/SafeArea_Panel/Text_Name"), "Ingrid");
   ChooseMode("Button_Continue");

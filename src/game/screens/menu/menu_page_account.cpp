@@ -86,6 +86,8 @@ void MenuPage::OnReloadFailed() {
     MM::UIManager().ShowPopup(POPUP_CHOOSE_NAME);
     return;
   }
+  // The page is new after a match, and the player still knows their own name.
+  Part<ui::Text>("SafeArea_Panel/Text_Name")->SetLiteral(MM::DataManager().GetString(StorageDataField::NAME));
   GetUIClass<ConfirmPopup>()->SetData("No connection",
                                       "The server cannot be reached. You can still play alone. Try again?",
                                       WhileAlive(*this, [this](int) { UpdateUIData(); }));
@@ -131,6 +133,8 @@ void MenuPage::SetVipStatus() {
   status->SetText(isVip ? "Active" : "Inactive");
   status->SetColor(isVip ? vipColor : noVipColor);
   SetUsable("VipPanel/BuyVipStatusButton", !isVip);
+  SetUsable("Button_SandboxMode", isVip);
+  UpdateMaxCrownsCount(MM::BackendManager().MaxDailyCrownsEarnedCount());
 }
 
 }  // namespace game
