@@ -1,9 +1,12 @@
 #include "app/application.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/console.h"
 #include "engine/data/document.h"
+#include "engine/data/node.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "game/core/host.h"
@@ -11,6 +14,7 @@
 #include "net/client.h"
 #include "net/faulty_link.h"
 #include "server/embedded.h"
+#include "server/unusable_file.h"
 
 namespace app {
 namespace {
@@ -25,6 +29,19 @@ std::string PreferencesFileName(std::string_view url) {
   std::ranges::replace_if(
       server, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
   return "preferences-" + server + ".json";
+}
+
+/// The built-in server keeps the accounts in the home folder, and sells what the data folder lists.
+std::unique_ptr<net::Link> OpenBuiltInServer(const std::filesystem::path& home, const net::Clock& clock) {
+  const std::filesystem::path cosmetics = engine::DataFolder() / "cosmetics.xml";
+  try {
+    return server::OpenEmbeddedLink(home, cosmetics, clock);
+  } catch (const server::UnusableFile& error) {
+    if (error.file == cosmetics)
+      throw engine::DataError(fmt::format("{}: {}", cosmetics.filename().string(), error.why));
+    throw std::runtime_error(fmt::format("Cannot use {}: {}. Move it aside, or choose another folder with --home.",
+                                         error.file.string(), error.why));
+  }
 }
 
 }  // namespace
@@ -52,9 +69,8 @@ void Application::Connect(const Options& options, Pace pace) {
   } else {
     _clock = std::make_unique<net::RealClock>(options.speed);
   }
-  auto link = options.server.url.empty()
-                  ? server::OpenEmbeddedLink(_home.Path(), engine::DataFolder() / "cosmetics.xml", *_clock)
-                  : net::OpenNetworkLink(options.server);
+  auto link =
+      options.server.url.empty() ? OpenBuiltInServer(_home.Path(), *_clock) : net::OpenNetworkLink(options.server);
   if (pace != Pace::Real) {
     auto faulty = std::make_unique<net::FaultyLink>(std::move(link), *_clock);
     _faultyLink = faulty.get();

@@ -27,6 +27,8 @@ TEST(RefusedStart, SaysWhatToDoInOneLineAndFails) {
   const std::string home = folder.Path() / "home";
   std::ofstream(folder.Path() / "file") << "not a folder";
   const engine::HomeFolder taken(folder.Path() / "taken");
+  std::filesystem::create_directory(folder.Path() / "damaged");
+  std::ofstream(folder.Path() / "damaged/varnholm.db") << std::string(8192, '?');
 
   const struct {
     std::vector<std::string> arguments;
@@ -40,6 +42,9 @@ TEST(RefusedStart, SaysWhatToDoInOneLineAndFails) {
       {{"--home", taken.Path()},
        false,
        "Another game is using .*taken. Close it, or choose another folder with --home."},
+      {{"--home", folder.Path() / "damaged"},
+       false,
+       "Cannot use .*damaged/varnholm.db: .*. Move it aside, or choose another folder with --home."},
       {{"--size", "12x7"}, false, "A size is written like 1280x720, each side from 200 to 8192\\."},
   };
   for (const auto& [arguments, withoutDisplay, line] : cases) {

@@ -46,7 +46,8 @@ void DebugManager::FindPage() {
   if (!_debugPage) return;
   _debugPage->SetActive(Main::UseDebug());
   _textDebug = _debugPage->Get<ui::Text>("Text_Log");
-  EmptyPage();
+  // A page found again keeps its lines, such as the name of the state just entered, and takes a page's worth more.
+  _lineCouner = 0;
 }
 
 void DebugManager::EmptyPage() {

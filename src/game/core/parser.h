@@ -45,10 +45,13 @@ template <class T>
 constexpr bool isOptional = false;
 template <class T>
 constexpr bool isOptional<std::optional<T>> = true;
+/// A value that may be missing, of a kind that is never missing by itself: not a text, list, map or class.
 template <class T>
-constexpr bool isOptionalNumber = false;
+constexpr bool isNullableValue = false;
 template <class T>
-constexpr bool isOptionalNumber<std::optional<T>> = std::is_arithmetic_v<T>;
+constexpr bool isNullableValue<std::optional<T>> =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, DateTime> || std::same_as<T, TimeSpan> ||
+    std::same_as<T, Color32>;
 
 template <class T>
 concept Described = requires {
@@ -145,7 +148,7 @@ std::string Write(const Class& object, int inner) {
   bool endsWithSeparator = false;
   const auto write = [&]<class Member>(const Member& member) {
     pieces.push_back(Parse(member, inner));
-    endsWithSeparator = isOptionalNumber<Member>;
+    endsWithSeparator = isNullableValue<Member>;
   };
   std::apply([&](auto... members) { (write(object.*members), ...); }, Class::parserMembers);
   if (endsWithSeparator) pieces.emplace_back();

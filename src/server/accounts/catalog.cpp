@@ -2,12 +2,12 @@
 
 #include <pugixml.hpp>
 
+#include "server/unusable_file.h"
+
 namespace server {
 
 Catalog LoadCatalog(const std::filesystem::path& cosmeticsFile) {
-  const auto unusable = [&](std::string_view why) {
-    return std::runtime_error(fmt::format("cannot use {}: {}", cosmeticsFile.string(), why));
-  };
+  const auto unusable = [&](std::string why) { return UnusableFile(cosmeticsFile, std::move(why)); };
   pugi::xml_document document;
   if (const auto parsed = document.load_file(cosmeticsFile.c_str()); !parsed) throw unusable(parsed.description());
 

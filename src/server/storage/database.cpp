@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "server/unusable_file.h"
+
 namespace server {
 namespace {
 
@@ -69,9 +71,9 @@ Database::Database(const fs::path& folder) {
     if (!folder.empty()) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     Prepare(*connection);
   } catch (const fs::filesystem_error& error) {
-    throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.code().message()));
+    throw UnusableFile(file, error.code().message());
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    throw UnusableFile(file, error.what());
   }
 }
 

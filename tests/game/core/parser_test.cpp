@@ -20,6 +20,15 @@ struct Hero {
   bool operator==(const Hero&) const = default;
 };
 
+/// Ends in a value that may be missing, but is not a number.
+struct Visit {
+  int round = 0;
+  std::optional<DateTime> seen;
+
+  static constexpr auto parserMembers = std::tuple{&Visit::round, &Visit::seen};
+  bool operator==(const Visit&) const = default;
+};
+
 template <class T>
 void ExpectBothWays(const T& value, std::string_view text) {
   EXPECT_EQ(Parser::Parse(value), text);
@@ -41,6 +50,8 @@ TEST_F(TextForm, EveryKindIsWrittenAndReadBack) {
   ExpectBothWays(DateTime{}, "621355968000000000");
   ExpectBothWays(Hero{"Ada", {1, 2}, Race::HUMAN, 2}, "Ada☭1☢2☭3☭2☭");
   ExpectBothWays(std::vector{Hero{"A", {1, 2}}, Hero{"B"}}, "A☢1❤2☢0☢null☢☭B☢☢0☢null☢");
+  ExpectBothWays(Visit{3, DateTime{}}, "3☭621355968000000000☭");
+  ExpectBothWays(Visit{3}, "3☭null☭");
 }
 
 TEST_F(TextForm, APieceIsFoundFromEitherEnd) {

@@ -171,8 +171,11 @@ TEST_F(SceneFlow, TheLogHasAPageOf21LinesOnlyWhenSwitchedOn) {
 
   options.debug = true;
   Restart("StartLoading");
+  // The state's name stays on the page, which then takes 21 lines more.
+  const std::string opening = Text(log);
+  EXPECT_THAT(opening, testing::EndsWith(": STATE_START_LOADING\n"));
   for (int line = 0; line < 21; ++line) MM::DebugManager().Log("line");
-  EXPECT_EQ(std::ranges::count(Text(log), '\n'), 21);
+  EXPECT_EQ(std::ranges::count(Text(log), '\n'), std::ranges::count(opening, '\n') + 21);
   MM::DebugManager().LogError("last");
   EXPECT_TRUE(Shown(log));
   EXPECT_THAT(Text(log), testing::MatchesRegex("[-0-9 :]+ ERROR: last\n"));
