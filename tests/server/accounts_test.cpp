@@ -264,6 +264,34 @@ TEST_P(Accounts, EveryRequestIsAnsweredOnceWhenTheLinkFails) {
   EXPECT_EQ(failures, 3);
 }
 
+/// Answers every request with the same refusal, as a broken or foreign server might.
+class RefusingLink final : public net::Link {
+ public:
+  explicit RefusingLink(std::string body) : body(std::move(body)) {}
+
+  void Send(net::Request, ResponseHandler onResponse) override { onResponse({.status = 400, .body = body}); }
+  std::unique_ptr<net::Channel> OpenChannel(net::ChannelHandlers handlers) override {
+    handlers.onClosed();
+    return nullptr;
+  }
+
+ private:
+  std::string body;
+};
+
+// A form shows the failure's text and waits for another try, so the text must say something.
+TEST(ServerRefusal, AlwaysComesWithATextToShow) {
+  for (const char* body : {R"({"error": {"code": 2, "message": ""}})", R"({"error": {"code": 2}})", "{", ""}) {
+    const net::ManualClock clock;
+    net::Client client(std::make_unique<RefusingLink>(body), clock);
+    std::optional<net::Result<net::Done>> answer;
+    client.Backend().SetDisplayName("Ingrid", [&](const net::Result<net::Done>& result) { answer = result; });
+    for (int polls = 0; polls < 10 && !answer; ++polls) client.Poll();
+    ASSERT_TRUE(answer) << body;
+    EXPECT_THAT(*answer, FailsWith(ErrorCode::ServerFault)) << body;
+  }
+}
+
 TEST_P(Accounts, TheDateNeedsNoLogin) {
   EXPECT_EQ(Ask<std::string>(Stranger().client.WorldClock(), &net::DateClient::Fetch).value,
             R"(mycallback({"currentDateTime":"2026-03-09T14:05+01:00"});)");

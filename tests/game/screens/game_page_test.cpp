@@ -5,6 +5,7 @@
 #include "game/core/utilites.h"
 #include "game/screens/match/battle_meter.h"
 #include "game/screens/match/result_popup.h"
+#include "game/screens/match/status_panels.h"
 #include "game/screens/match_screens_test.h"
 
 namespace game {
@@ -156,6 +157,13 @@ TEST_F(GamePageScreen, SquarerScreensMoveTheSideInAndOnlyADeviceWithABatteryShow
     options.size = size;
     Restart("Gameplay");
     EXPECT_THAT(sides(), testing::ElementsAre(wide[0] + shift, wide[1] + shift)) << size.x << 'x' << size.y;
+  }
+}
+
+TEST(BatteryPanel, IsYellowBetweenThreeAndSixTenthsBothIncluded) {
+  constexpr Color green{0, 1, 0}, yellow{1, 235 / 255.0f, 4 / 255.0f}, red{1, 0, 0};
+  for (const auto& [level, color] : {std::pair{0.61f, green}, {0.6f, yellow}, {0.3f, yellow}, {0.29f, red}}) {
+    EXPECT_EQ(BatteryColor(level), color) << level;
   }
 }
 

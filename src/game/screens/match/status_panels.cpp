@@ -17,13 +17,13 @@ constexpr int tickingSeconds = 5;
 constexpr float batteryPeriod = 1;
 constexpr int goldReceiveRows = 4;
 
+}  // namespace
+
 Color BatteryColor(float level) {
-  constexpr Color green{0, 1, 0}, yellow{1, 0.92f, 0.016f}, red{1, 0, 0};
+  constexpr Color green{0, 1, 0}, yellow{1, 235 / 255.0f, 4 / 255.0f}, red{1, 0, 0};
   if (level > 0.6f) return green;
   return level < 0.3f ? red : yellow;
 }
-
-}  // namespace
 
 void PhaseClock::Update() {
   const IGameManager& match = MM::GameManager();

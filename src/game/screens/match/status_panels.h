@@ -18,6 +18,9 @@ class PhaseClock final : public Panel {
   ObjectRef fiveSeccondsCDPanel = Part("Panel_FiveSeccondsCD");
 };
 
+/// The colour of a battery charged this far, from 0 to 1.
+Color BatteryColor(float level);
+
 /// The device's charge. Hidden on a machine without a battery.
 class BatteryPanel final : public Panel {
  public:
