@@ -1,6 +1,9 @@
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/core/helper_settings.h"
 #include "game/screens/menu/solo_game.h"
+#include "game/screens/social/credentials_form.h"
 #include "game/screens/social/mail_popup.h"
 #include "game/services/account_test.h"
 #include "game/services/i_chat_manager.h"
@@ -87,6 +90,27 @@ TEST_F(Social, OnlyAWellFormedMessageInItsTrueSendersNameIsKept) {
   Whisper(bob, {"PRIVATE", bob.Id(), me, "x", "y"});
   ASSERT_EQ(MM::ChatManager().ChatMessages().size(), 1u);
   EXPECT_EQ(MM::ChatManager().ChatMessages().front().message, "x");
+}
+
+TEST_F(Social, TheLogNamesEachStoredStatisticButNoMessageText) {
+  using enum UserStatisticType;
+  options.debug = true;
+  Restart();
+  AwaitMenu();
+  Say(AddFriend("Bob"), "Meet me at dawn");
+  const auto store = [](auto ok, auto fail) {
+    Backend().UpdateUserStatistic(
+        {{SOLO_RANKED_RATING, 1510}, {SOLO_RANKED_GAMES_COUNT, 1}, {SOLO_RANKED_WINS_COUNT, 1}}, ok, fail);
+  };
+  EXPECT_EQ(Await(store), "ok");
+
+  const std::string log = Text("Canvas/DeveloperDebugPage/Text_Log");
+  EXPECT_THAT(log, testing::HasSubstr("OnPrivateMessage"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("dawn")));
+  const std::string line = "UpdateUserStatistic SUCCESS!!!";
+  std::size_t stored = 0;
+  for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++stored;
+  EXPECT_EQ(stored, 3u);
 }
 
 TEST_F(Social, AConversationShowsItsOwnMessagesLiterallyAndMarksThemRead) {
@@ -195,6 +219,18 @@ TEST_F(Social, TheMailFormHidesItsPasswordAndUnlocksAfterAFailure) {
   Tap(form + "Button_LogInOk");
   EXPECT_TRUE(Shown(form + "Text_Error"));
   ExpectLegibleAtEveryShape();
+
+  // A failure without words unlocks the form all the same.
+  const auto part = [&](const std::string& path) { return ObjectAt(form + path); };
+  const CredentialsForm parts{
+      .name = part("Image_InputFieldMailBack/InputField_Mail")->Get<ui::InputField>(),
+      .password = part("Image_InputFieldPasswordBack/InputField_Password")->Get<ui::InputField>(),
+      .error = part("Text_Error")->Get<ui::Text>(),
+      .buttons = {part("Button_LogInOk")->Get<ui::Button>()}};
+  parts.Lock();
+  parts.ShowError("");
+  EXPECT_EQ(Text(form + "Text_Error"), "Something went wrong. Please try again.");
+  EXPECT_TRUE(parts.name->IsInteractable() && parts.buttons.front()->IsInteractable());
   Tap(form + "Button_Back");
   EXPECT_FALSE(Shown("Canvas/MailPopup"));
   EXPECT_EQ(ObjectAt(password)->Get<ui::InputField>()->Value(), "");
