@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/helper_settings.h"
@@ -191,6 +192,8 @@ TEST_F(Social, TheLeaderboardLeadsToEachPlayersProfile) {
 
   Tap(leaderRows + "/#2");
   EXPECT_EQ(Text(profile + "Panel_Profile/Text_Rank"), "2");
+  EXPECT_EQ(ObjectAt(profile + "Panel_Profile/Image_PlayerAvatar")->Get<ui::Image>()->GetSprite().Name(),
+            AvatarSprite(0));
   ExpectLegibleAtEveryShape();
   Tap(profile + "Button_Stats");
   EXPECT_EQ(Text(profile + "Panel_Stats/Text_WinRateRanked"), "7(35%)");
