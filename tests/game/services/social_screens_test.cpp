@@ -1,6 +1,10 @@
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/core/helper_settings.h"
 #include "game/screens/menu/solo_game.h"
+#include "game/screens/social/credentials_form.h"
 #include "game/screens/social/mail_popup.h"
 #include "game/services/account_test.h"
 #include "game/services/i_chat_manager.h"
@@ -89,6 +93,27 @@ TEST_F(Social, OnlyAWellFormedMessageInItsTrueSendersNameIsKept) {
   EXPECT_EQ(MM::ChatManager().ChatMessages().front().message, "x");
 }
 
+TEST_F(Social, TheLogNamesEachStoredStatisticButNoMessageText) {
+  using enum UserStatisticType;
+  options.debug = true;
+  Restart();
+  AwaitMenu();
+  Say(AddFriend("Bob"), "Meet me at dawn");
+  const auto store = [](auto ok, auto fail) {
+    Backend().UpdateUserStatistic(
+        {{SOLO_RANKED_RATING, 1510}, {SOLO_RANKED_GAMES_COUNT, 1}, {SOLO_RANKED_WINS_COUNT, 1}}, ok, fail);
+  };
+  EXPECT_EQ(Await(store), "ok");
+
+  const std::string log = Text("Canvas/DeveloperDebugPage/Text_Log");
+  EXPECT_THAT(log, testing::HasSubstr("OnPrivateMessage"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("dawn")));
+  const std::string line = "UpdateUserStatistic SUCCESS!!!";
+  std::size_t stored = 0;
+  for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++stored;
+  EXPECT_EQ(stored, 3u);
+}
+
 TEST_F(Social, AConversationShowsItsOwnMessagesLiterallyAndMarksThemRead) {
   Stranger& bob = AddFriend("Bob");
   Stranger& cleo = AddFriend("Cleo");
@@ -167,6 +192,8 @@ TEST_F(Social, TheLeaderboardLeadsToEachPlayersProfile) {
 
   Tap(leaderRows + "/#2");
   EXPECT_EQ(Text(profile + "Panel_Profile/Text_Rank"), "2");
+  EXPECT_EQ(ObjectAt(profile + "Panel_Profile/Image_PlayerAvatar")->Get<ui::Image>()->GetSprite().Name(),
+            AvatarSprite(0));
   ExpectLegibleAtEveryShape();
   Tap(profile + "Button_Stats");
   EXPECT_EQ(Text(profile + "Panel_Stats/Text_WinRateRanked"), "7(35%)");
@@ -195,6 +222,18 @@ TEST_F(Social, TheMailFormHidesItsPasswordAndUnlocksAfterAFailure) {
   Tap(form + "Button_LogInOk");
   EXPECT_TRUE(Shown(form + "Text_Error"));
   ExpectLegibleAtEveryShape();
+
+  // A failure without words unlocks the form all the same.
+  const auto part = [&](const std::string& path) { return ObjectAt(form + path); };
+  const CredentialsForm parts{
+      .name = part("Image_InputFieldMailBack/InputField_Mail")->Get<ui::InputField>(),
+      .password = part("Image_InputFieldPasswordBack/InputField_Password")->Get<ui::InputField>(),
+      .error = part("Text_Error")->Get<ui::Text>(),
+      .buttons = {part("Button_LogInOk")->Get<ui::Button>()}};
+  parts.Lock();
+  parts.ShowError("");
+  EXPECT_EQ(Text(form + "Text_Error"), "Something went wrong. Please try again.");
+  EXPECT_TRUE(parts.name->IsInteractable() && parts.buttons.front()->IsInteractable());
   Tap(form + "Button_Back");
   EXPECT_FALSE(Shown("Canvas/MailPopup"));
   EXPECT_EQ(ObjectAt(password)->Get<ui::InputField>()->Value(), "");
