@@ -167,6 +167,48 @@ TEST(BatteryPanel, IsYellowBetweenThreeAndSixTenthsBothIncluded) {
   }
 }
 
+/// With a full hand of ten places, the hero panel and the gold just received; then the level-up banner.
+TEST_F(GamePageScreen, TheShopsPiecesStayApartOnEveryScreen) {
+  const std::vector<std::string> pieces{side + "Panel_TopCenter",
+                                        page + "Button_Home",
+                                        page + "Button_Info",
+                                        side + "Panel_Scroll",
+                                        playerPanel,
+                                        page + "Panel_Characters/HandHolder",
+                                        page + "Panel_HeroCount",
+                                        page + "Button_Shop",
+                                        page + "Image_Ready",
+                                        heroPanel,
+                                        side + "Panel_GoldReceive"};
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, {1024, 768}, {1680, 720}}) {
+    options.size = size;
+    Restart("Gameplay");
+    CloseShop();
+    Own().currentLvl = 24;
+    Page().UpdatePlayerHand(24);
+    FillHand();
+    Page().OpenCharacterInfoHandler(OnBoard(guard, {0, 0}));
+    ObjectAt(side + "Panel_GoldReceive")->SetActive(true);
+    RunFrames(2);
+    for (auto one = pieces.begin(); one != pieces.end(); ++one) {
+      const ui::Box box = ObjectAt(*one)->Get<ui::Rect>()->CanvasBox();
+      for (auto other = one + 1; other != pieces.end(); ++other) {
+        EXPECT_TRUE(box.Intersect(ObjectAt(*other)->Get<ui::Rect>()->CanvasBox()).IsEmpty())
+            << *one << " meets " << *other << " at " << size.x << 'x' << size.y;
+      }
+    }
+    Own().gold = 4;
+    Click(playerPanel + "Button_Buy");
+    Step(0.6f);  // It has grown to its full size.
+    ASSERT_TRUE(Shown(playerPanel + "Image_LvlUp/Text"));
+    const ui::Box banner = ObjectAt(playerPanel + "Image_LvlUp/Text")->Get<ui::Rect>()->CanvasBox();
+    for (const std::string column : {"Panel_Scroll", "Panel_DPSMeter"}) {
+      const ui::Box box = ObjectAt(side + column)->Get<ui::Rect>()->CanvasBox();
+      EXPECT_TRUE(banner.Intersect(box).IsEmpty()) << column << " at " << size.x << 'x' << size.y;
+    }
+  }
+}
+
 TEST_F(GamePageScreen, TheHeroPanelOpensOnTheHealthAsItStandsAndFollowsItInWholeNumbers) {
   const UnitPtr hero = OnBoard(guard, {0, 0});
   hero->SetCurrentHealth(412.5f);

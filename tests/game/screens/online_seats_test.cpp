@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/ui/rect.h"
+
 #include "game/online/i_ai_manager.h"
 #include "game/online/i_online_manager.h"
 #include "game/screens/match_screens_test.h"
@@ -63,6 +65,19 @@ TEST_F(OnlineSeats, WatchingAnotherShowsItsHandButBuysForTheOwnSeat) {
   Click(playerPanel + "Button_Buy");
   EXPECT_EQ(Seat(0).playerLvl, 3);
   EXPECT_EQ(Seat(0).gold, 0);
+}
+
+TEST_F(OnlineSeats, AnOpenHeroPanelHidesTheWholeListOnEveryScreen) {
+  Page().OpenCharacterInfoHandler(NewHero(guard));
+  for (const glm::ivec2 screen : {glm::ivec2{1280, 720}, {1024, 768}, {1680, 720}}) {
+    Resize(screen);
+    const ui::Box panel = ObjectAt(heroPanel)->Get<ui::Rect>()->CanvasBox();
+    const ui::Box seats = ObjectAt(list)->Get<ui::Rect>()->CanvasBox();
+    const Vec2 slack{0.5f};
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(panel.min, seats.min + slack)) &&
+                glm::all(glm::greaterThanEqual(panel.max, seats.max - slack)))
+        << screen.x << 'x' << screen.y;
+  }
 }
 
 }  // namespace
