@@ -2,10 +2,8 @@
 #include "engine/base/console.h"
 #include "game/config/config.h"
 #include "game/core/mm.h"
-#include "game/core/ui/i_ui_manager.h"
 #include "game/core/ui/ui_element.h"
 #include "game/match/i_player_manager.h"
-#include "game/screens/menu/menu_page.h"
 
 namespace game {
 namespace {
@@ -27,8 +25,6 @@ class BuyVipPopup final : public UIElement {
     if (std::exchange(MM::PlayerManager().Player().hasVipStatus, true)) return;
     PlayButtonSound();
     engine::console::Log("Buy VIP ");
-    // The menu shows the status at once, not only after its next reload.
-    if (auto* menu = GetUIClass<MenuPage>()) menu->SetVipStatus();
     Close();
   }
 };

@@ -45,7 +45,6 @@ class MenuPage final : public UIElement {
   void UpdateCrownsCount(int count);
   void UpdateMaxCrownsCount(int count);
   void UpdateRating();
-  /// The VIP label, its button, the sandbox button and the daily cap, as the player's status has them.
   void SetVipStatus();
   /// The avatar, the crowns and the daily crowns.
   void SetPlayerImage();

@@ -133,8 +133,6 @@ void MenuPage::SetVipStatus() {
   status->SetText(isVip ? "Active" : "Inactive");
   status->SetColor(isVip ? vipColor : noVipColor);
   SetUsable("VipPanel/BuyVipStatusButton", !isVip);
-  SetUsable("Button_SandboxMode", isVip);
-  UpdateMaxCrownsCount(MM::BackendManager().MaxDailyCrownsEarnedCount());
 }
 
 }  // namespace game
