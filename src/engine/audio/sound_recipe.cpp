@@ -13,7 +13,7 @@ namespace {
 constexpr float turn = 2 * std::numbers::pi_v<float>;
 /// Curves and envelopes are read once in this many samples.
 constexpr std::size_t controlPeriod = 16;
-constexpr float usualLoudness = 0.12f;
+constexpr float usualLoudness = 0.075f;
 constexpr float highestPeak = 0.7f;
 
 std::size_t Count(float seconds) { return static_cast<std::size_t>(std::lround(seconds * sampleRate)); }
