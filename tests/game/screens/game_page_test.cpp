@@ -88,12 +88,16 @@ TEST_F(GamePageScreen, ASynergyIsExplainedWhileItIsPressed) {
 }
 
 TEST(BattleMeter, RanksUnitsAndLetsAFormStandForItsHero) {
-  std::string rows;
-  for (const PlayerDps& row : RankForMeter(
-           {{"Count", 5}, {"Guard", 9}, {"Guard", 9}, {"Count", 30, true}, {"Wurm", 12, true}, {"Wurm", 2, true}})) {
-    rows += fmt::format("{} {}, ", row.name, row.dps);
-  }
-  EXPECT_EQ(rows, "Count 30, Wurm 12, Guard 9, Guard 9, Wurm 2, ");
+  const auto rows = [](std::vector<PlayerDps> entries) {
+    std::string text;
+    for (const PlayerDps& row : RankForMeter(std::move(entries))) text += fmt::format("{} {}, ", row.name, row.dps);
+    return text;
+  };
+  EXPECT_EQ(
+      rows({{"Count", 5}, {"Guard", 9}, {"Guard", 9}, {"Count", 30, true}, {"Wurm", 12, true}, {"Wurm", 2, true}}),
+      "Count 30, Wurm 12, Guard 9, Guard 9, Wurm 2, ");
+  // Two copies that have both changed form: each form takes one hero's place, and both forms are shown.
+  EXPECT_EQ(rows({{"Count", 5}, {"Count", 6}, {"Count", 20, true}, {"Count", 30, true}}), "Count 30, Count 20, ");
 }
 
 TEST_F(GamePageScreen, TheMeterOpensWithTheBattleAndShowsTheChosenFigure) {

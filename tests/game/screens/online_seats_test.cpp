@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 
 #include "game/online/i_ai_manager.h"
@@ -65,6 +66,47 @@ TEST_F(OnlineSeats, WatchingAnotherShowsItsHandButBuysForTheOwnSeat) {
   Click(playerPanel + "Button_Buy");
   EXPECT_EQ(Seat(0).playerLvl, 3);
   EXPECT_EQ(Seat(0).gold, 0);
+}
+
+TEST_F(OnlineSeats, MarkTheWatchedSeatAndThoseWhoFightTheOwnOutsideTheShop) {
+  // The own opponent is seat 3, and seat 5 fights a copy of the own line-up.
+  const auto mark = [](int seat) -> std::string {
+    const std::string path = list + fmt::format("Seat{}/Image_Select", seat);
+    if (!Shown(path)) return "none";
+    const Color color = ObjectAt(path)->Get<ui::Image>()->GetColor();
+    return fmt::format("{:.3f} {:.3f} {:.3f}", color.r, color.g, color.b);
+  };
+  const std::string white = "1.000 1.000 1.000";
+  const auto pair = [] {
+    Seat(0).opponentIndex = 3;
+    Seat(5).opponentIndex = 0;
+  };
+  pair();
+  Page().SelectOnlinePanel(3);
+  EXPECT_EQ(mark(3), white);
+  EXPECT_EQ(mark(5), "none");
+
+  ASSERT_TRUE(RunUntil([] { return MM::OnlineManager().GetNetPhase() == GamePhase::BATTLE; }));
+  pair();
+  Page().SelectOnlinePanel(3);
+  EXPECT_EQ(mark(3), "0.665 1.000 0.665");
+  EXPECT_EQ(mark(5), "0.745 0.000 0.000");
+  EXPECT_EQ(mark(1), "none");
+  Page().SelectOnlinePanel(5);
+  EXPECT_EQ(mark(3), "0.039 0.735 0.000");
+  EXPECT_EQ(mark(5), "1.000 0.700 0.700");
+
+  // A seat that is out fights no one: watching another takes its mark away.
+  Seat(5).playerHealth = 0;
+  Page().SelectOnlinePanel(5);
+  EXPECT_EQ(mark(5), white);
+  Page().SelectOnlinePanel(0);
+  EXPECT_EQ(mark(5), "none");
+  EXPECT_EQ(mark(0), white);
+
+  Page().HideAttackDefenceColors();
+  EXPECT_EQ(mark(3), "none");
+  EXPECT_EQ(mark(0), white);
 }
 
 TEST_F(OnlineSeats, AnOpenHeroPanelHidesTheWholeListOnEveryScreen) {
