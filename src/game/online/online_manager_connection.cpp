@@ -27,6 +27,9 @@ void KeepRunning(GameTimer& timer, float seconds) {
   if (!timer.IsTimerOn()) timer.Start(seconds);
 }
 
+/// The client knows its own causes only.
+std::string_view CauseName(DisconnectCause cause) { return cause == adWatchCause ? "ADWATCH" : NameOf(cause); }
+
 }  // namespace
 
 void OnlineManager::Connect(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure) {
@@ -53,9 +56,9 @@ void OnlineManager::OnConnected() {
 }
 
 void OnlineManager::OnDisconnected(DisconnectCause cause) {
-  Log(fmt::format("OnDisconnected. Reason: {}", NameOf(cause)));
+  Log(fmt::format("OnDisconnected. Reason: {}", CauseName(cause)));
   _onConnectToMasterAction = {};
-  if (const auto onFailure = std::exchange(_onConnectToMasterFailAction, {})) onFailure(std::string(NameOf(cause)));
+  if (const auto onFailure = std::exchange(_onConnectToMasterFailAction, {})) onFailure(std::string(CauseName(cause)));
   if (cause == DisconnectCause::ByClient) return;
   if (cause == DisconnectCause::Replaced) {
     TellInMenu("Match taken over", "Your account has joined this match from another device.");

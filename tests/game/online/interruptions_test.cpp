@@ -39,7 +39,10 @@ TEST_F(Interruptions, APauseDropsOutOfTheMatchAndTheResumeRejoinsIt) {
     EXPECT_FALSE(Online().IsConnected());
     EXPECT_FALSE(peer.Room()->members[0].active);
 
+    std::string cause;
+    Online().Connect({}, [&cause](const std::string& name) { cause = name; });
     World::Current().onPause(false);
+    EXPECT_EQ(cause, isAdvert ? "ADWATCH" : "None");
     Await([] { return Room() && Match().IsGameStarted(); }, 5);
     EXPECT_FALSE(MM::AdManager().IsADOpened);
     EXPECT_EQ(Match().GetCurrentPhase(), GamePhase::SHOP);

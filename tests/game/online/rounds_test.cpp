@@ -1,8 +1,11 @@
+#include "game/config/config.h"
 #include "game/core/game_timer.h"
 #include "game/match/heroes.h"
 #include "game/match/heroes_pool.h"
+#include "game/online/ai.h"
 #include "game/online/online_test.h"
 #include "game/online/round_rules.h"
+#include "game/online/shop_offers.h"
 
 namespace game {
 namespace {
@@ -194,6 +197,31 @@ TEST_F(OnlineRounds, BotsBuildTeamsAndFightOnUntilOneSeatIsLeft) {
     EXPECT_GT(Seat(seat).playerLvl, 3);
     EXPECT_GT(Seat(seat).winCount, 0);
   }
+}
+
+TEST_F(OnlineRounds, ABotBuysFromTheOfferThatItsRerollBrought) {
+  PlayWithBots();
+  MM::AIManager().StopTimers();
+  const std::shared_ptr<NetPlayer> record = Online().PlayersData().at(1);
+  ASSERT_TRUE(record->isBot);
+  // Nothing to buy, nor gold to level: a reroll is all that is left.
+  for (auto& card : record->charactersToBuy) card[1] = cardBought;
+  record->gold = Config::priceOfRoll;
+  AI bot(record);
+  Link().SetDelay(slow);
+  bot.ShoppingTime();
+  EXPECT_EQ(record->gold, 0);
+  Await(
+      [&] { return std::ranges::count(record->charactersToBuy, cardOffered, [](auto& card) { return card[1]; }) > 0; });
+
+  record->gold = maxGold;
+  bot.ShoppingTime();
+  const ShopGrid offer = record->charactersToBuy;
+  const auto bought = std::ranges::find(offer, cardBought, [](auto& card) { return card[1]; });
+  ASSERT_NE(bought, offer.end());
+  EXPECT_EQ(record->HandHeroes().at(0)->id, (*bought)[0]);
+  Step(1);
+  EXPECT_EQ(Unpacked(ReadRecord(Room()->properties, 1).value()).charactersToBuy, offer);
 }
 
 TEST_F(OnlineRounds, TheServerRefusesWhatIsTheMastersFromAnyoneElse) {
