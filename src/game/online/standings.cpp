@@ -1,5 +1,7 @@
 #include "game/online/standings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/battle/character_data.h"
@@ -62,6 +64,8 @@ int RatingChange(int rating, int roomAverage, int place) {
 }
 
 int ChangedRating(int rating, int change) { return std::max(rating + change, 1); }
+
+std::string RatingText(int rating, int change) { return fmt::format("{}{:+}", rating, change); }
 
 StatisticValues StatisticsAfterMatch(OnlineGameType kind, const net::Statistics& before, int newRating, int place) {
   const KindStatistics keys = StatisticsOf(kind);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "game/online/i_online_manager.h"
 #include "game/services/account_values.h"
@@ -18,6 +19,8 @@ int AverageRating(const SeatRecords& records);
 int RatingChange(int rating, int roomAverage, int place);
 /// A rating never falls below 1.
 int ChangedRating(int rating, int change);
+/// "1500+23", "1500-33"; no change reads "1500+0", not "15000".
+std::string RatingText(int rating, int change);
 
 /// The statistics that a finished match changes, with their new values. None for a bot match.
 StatisticValues StatisticsAfterMatch(OnlineGameType kind, const net::Statistics& before, int newRating, int place);

@@ -82,7 +82,7 @@ void StandingsRow::ShowPlace(int place) const {
 }
 
 void StandingsRow::ShowRating(int change) const {
-  SetText("Text_Rating", fmt::format("{}{}{}", _cachedData.playerRating, change > 0 ? "+" : "", change));
+  SetText("Text_Rating", RatingText(_cachedData.playerRating, change));
   Part("Image_ArrowUp")->SetActive(change > 0);
   Part("Image_ArrowDown")->SetActive(change < 0);
 }

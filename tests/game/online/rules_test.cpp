@@ -149,6 +149,9 @@ TEST(Ratings, ChangeWithThePlaceAndTheRoomsAverage) {
                                    {1000, 2000, 7, -15}, {1000, 1100, 7, -66}, {1000, 2000, 6, 85}};
   for (const auto& [rating, average, place, change] : cases) EXPECT_EQ(RatingChange(rating, average, place), change);
   EXPECT_EQ(ChangedRating(50, -81), 1);
+  for (const auto& [change, text] : {std::pair{23, "1500+23"}, {-33, "1500-33"}, {0, "1500+0"}}) {
+    EXPECT_EQ(RatingText(1500, change), text);
+  }
 }
 
 TEST(Ratings, AMatchSendsOnlyTheStatisticsThatItChanges) {
