@@ -27,7 +27,7 @@ class Resercher final : public ClassBase {
  public:
   static constexpr CharacterClass kind = CharacterClass::RESEARCHER;
   static constexpr SynergyInfo info{
-      "Researcher",
+      "Resercher",
       {{{2, "All researchers only need to combine 2 level 1 copies in order to level up to level 2."},
         {4, "All researchers only need to combine 2 level 2 copies in order to level up to level 3."}}}};
 };
