@@ -87,7 +87,7 @@ class SettingsPopup final : public SocialLoginPopup {
   }
 
   void Show() override {
-    ShowLink(buttonSocial, IsSocialLinked(), "Link your account to a social network");
+    ShowLink(buttonSocial, IsSocialLinked(), "Link your account to a SOCIAL NETWORK");
     ShowLink(buttonEmail, IsMailLinked(), "Link your account with email and password");
     SetText("Background/Text_Version", Host::Current().version);
     ShowSwitches();
