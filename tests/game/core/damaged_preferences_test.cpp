@@ -87,6 +87,22 @@ class DamagedPreferences : public support::GameTest {
     EXPECT_TRUE(MM::GameManager().IsGameStarted());
   }
 
+  /// Starts without each of the chosen values, and with each replacement in its place.
+  void ReplaceEach(const std::function<bool(const Json&)>& chosen, const std::vector<Json>& replacements) {
+    const Json stored = Json::parse(sound);
+    for (const auto& [key, value] : stored.items()) {
+      if (key == "CUSTOM_ID" || !chosen(value)) continue;
+      SCOPED_TRACE(key);
+      Json changed = stored;
+      changed.erase(key);
+      StartOn(changed.dump(2), true);
+      for (const Json& replacement : replacements) {
+        changed[key] = replacement;
+        StartOn(changed.dump(2), true);
+      }
+    }
+  }
+
   fs::path file = home.Path() / "preferences.json";
   std::string account;
   /// The account's credential.
@@ -116,23 +132,15 @@ TEST_F(DamagedPreferences, AFlippedByteKeepsTheAccountIfItFallsOutsideTheId) {
   }
 }
 
-TEST_F(DamagedPreferences, AnyValueOfAnyTypeOrNoneKeepsTheAccount) {
-  const Json stored = Json::parse(sound);
-  // Of the key's own type, which reaches the game; then of another type, and none at all.
-  const std::vector<Json> numbers{-1, 2147483648LL, 18446744073709551615ULL, 1e300, -0.5, "7"};
-  const std::vector<Json> texts{"", "x", "[{\"Id\":1,\"Lvl\":9", "[[99999999999,1]]", "-1", Json::array({1})};
-  for (const auto& [key, value] : stored.items()) {
-    if (key == "CUSTOM_ID") continue;
-    SCOPED_TRACE(key);
-    Json missing = stored;
-    missing.erase(key);
-    StartOn(missing.dump(2), true);
-    for (const Json& replacement : value.is_string() ? texts : numbers) {
-      Json changed = stored;
-      changed[key] = replacement;
-      StartOn(changed.dump(2), true);
-    }
-  }
+TEST_F(DamagedPreferences, AnyNumberOrNoneKeepsTheAccount) {
+  // Of the key's own type, which reaches the game, then of another type.
+  ReplaceEach([](const Json& value) { return value.is_number(); },
+              {-1, 2147483648LL, 18446744073709551615ULL, 1e300, -0.5, "7"});
+}
+
+TEST_F(DamagedPreferences, AnyTextOrNoneKeepsTheAccount) {
+  ReplaceEach([](const Json& value) { return value.is_string(); },
+              {"", "x", "[{\"Id\":1,\"Lvl\":9", "[[99999999999,1]]", "-1", Json::array({1})});
 }
 
 TEST_F(DamagedPreferences, AFileThatIsNoObjectStartsAFirstRun) {

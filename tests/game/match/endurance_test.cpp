@@ -44,7 +44,9 @@ void ExpectAlike(const Census& first, const Census& last) {
   std::cout << "objects " << first.objects << " -> " << last.objects << ", resident " << first.residentKb << " -> "
             << last.residentKb << " KiB\n";
   EXPECT_EQ(last.objects, first.objects);
-  if (measuresMemory) EXPECT_LE(last.residentKb, first.residentKb + memoryMarginKb);
+  if (measuresMemory) {
+    EXPECT_LE(last.residentKb, first.residentKb + memoryMarginKb);
+  }
 }
 
 /// Each match goes from the menu and back to it, where the scene is compared.
