@@ -274,5 +274,69 @@ TEST_F(OnlineRounds, APeersNonsenseIsDroppedWholeAndStallsNothing) {
   EXPECT_EQ(peer.Record(1).playerName, "Peer1");
 }
 
+/// A record's text cut short at many lengths, and spoilt one byte at a time.
+std::vector<std::string> Spoilt(const std::string& sound) {
+  std::vector<std::string> texts{"", "null", "[]", "{}", "\"x\"", "1e999", "99999999999999999999", "{\"Gold\":-1}"};
+  const std::size_t step = std::max<std::size_t>(1, sound.size() / 60);
+  for (std::size_t at = 0; at < sound.size(); at += step) {
+    texts.push_back(sound.substr(0, at));
+    for (const char byte : {'"', '9', '-', '{', ']', '\xff'}) {
+      texts.push_back(sound);
+      texts.back()[at] = byte;
+    }
+  }
+  return texts;
+}
+
+/// Texts of every kind for a value that should hold a number, a list or a name.
+const std::string junk[]{"",     "-1",  "9e99",   "99999999999999999999",  "[", "[[8", "[1,-2147483648]", "{}", "null",
+                         "\xff", "NaN", "BATTLE", std::string(20'000, '9')};
+
+TEST_F(OnlineRounds, AMastersTruncatedOrMutatedUpdatesLeaveTheGameOnItsScreen) {
+  Peer& host = LoadAsGuest();
+  // The own seat's record, and a bot's.
+  for (const int seat : {1, 2}) {
+    NetPlayer record = host.Record(seat);
+    const auto [key, sound] = RecordEntry(record);
+    for (const std::string& text : Spoilt(sound))
+      host.Write(CHANGE_PHASE, {{key, text}, {"PHASE", "SHOP"}, {"VAWE", "0"}});
+  }
+  for (const std::string& text : junk) {
+    host.Write(CHANGE_PHASE, {{"PHASE", text}, {"VAWE", text}, {"PHASE_END", text}, {"POOL", text}});
+    host.Write(LOAD_SCENE, {{"VAWE", text}, {"LEAVERS", text}, {"P_0_CACH", text}});
+    host.Rooms().RaiseEvent(1, {text, text, text, 1, 1, 0});
+    host.Rooms().RaiseEvent(0, {text, text, text});
+    Step(0.1f);
+  }
+  Step(1);
+  EXPECT_TRUE(Shown("Canvas/LoadingPage") || Shown("Canvas/GamePage"));
+}
+
+TEST_F(OnlineRounds, APeersTruncatedOrMutatedUpdatesStallNothing) {
+  Peer& peer = PlayWithPeer();
+  MM::AIManager().StopTimers();
+  NetPlayer record = peer.Record(1);
+  const std::string sound = RecordEntry(record).second;
+  for (const std::string& text : Spoilt(sound)) {
+    peer.Write(PLAYER_UPDATE_DATA, {{"PLAYER_BUY", ""}, {"P_1_CACH", text}});
+  }
+  for (const std::string& text : junk) {
+    for (const char* action : {"PLAYER_BUY", "PLAYER_SELL", "PLAYER_REROLL", "PLAYER_BUY_EXP", "PLAYER_UPDATE_CHARS",
+                               "PLAYER_END_FIGHT", "PLAYER_UPDATE_GOLD"}) {
+      peer.Act(action, record, text);
+    }
+    peer.Write(UPDATE_LEAVERS, {{"LEAVERS", text}, {"P_0_DEALED_DMG", text}, {"P_1_DEALED_DMG", text}});
+    peer.Rooms().SetProperties({{"ROOM_UPDATE_TYPE", text}});
+    peer.Rooms().RaiseEvent(1, {text, text, text, 1, 1, 0});
+    peer.Rooms().RaiseEvent(0, {"1", text, text});
+    Step(0.1f);
+  }
+  Step(1);
+  EXPECT_EQ(Online().GetPlayerDamage(0), 0);
+  AwaitPhase(GamePhase::SHOP, 1);
+  Step(0.1f);
+  EXPECT_EQ(peer.Record(1).playerName, "Peer1");
+}
+
 }  // namespace
 }  // namespace game
