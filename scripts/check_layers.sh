@@ -4,11 +4,11 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../src"
 
 status=0
-# forbid PATTERN FOLDER...
+# forbid PATTERN FOLDER...: spacing around the hash and leading ../ do not hide an include.
 forbid() {
   local pattern=$1
   shift
-  if grep -rnE "^#include [\"<]($pattern)" "$@"; then status=1; fi
+  if grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]([.]{1,2}/)*($pattern)" "$@"; then status=1; fi
 }
 
 forbid 'net/|server/|game/|app/' engine

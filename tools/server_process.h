@@ -41,6 +41,7 @@ inline pid_t StartProgram(const std::string& name, std::vector<std::string> argu
   const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
   arguments.insert(arguments.begin(), buildFolder / "bin" / name);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

@@ -1,6 +1,7 @@
 #include "net/network_link.h"
 
 #include <poll.h>
+#include <deque>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>

@@ -1,6 +1,13 @@
 #include "server/secrets.h"
 
+#include <fmt/format.h>
 #include <sodium.h>
+
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace server {
 namespace {

@@ -38,7 +38,7 @@ class Scene : public support::WorldTest {
  protected:
   /// Builds an object and lets its probe settle.
   Handle<Probe> Probed(std::string_view xml) {
-    const auto probe = Build(xml)->Get<Probe>();
+    auto probe = Build(xml)->Get<Probe>();
     RunFrames(1);
     probe->Take();
     return probe;

@@ -157,7 +157,7 @@ class DailyJourney : public support::GameTest {
   std::string TimeToNextBonus() {
     Tap(safeArea + "Button_BattlePass");
     EXPECT_THAT(Lint(), testing::IsEmpty());
-    const std::string left = Text("Canvas/AchievmentsPopup/Panel_Achievements/Panel_Daily/Text_Timer");
+    std::string left = Text("Canvas/AchievmentsPopup/Panel_Achievements/Panel_Daily/Text_Timer");
     Tap("Canvas/AchievmentsPopup/Panel_Achievements/Button_Close");
     return left;
   }

@@ -23,7 +23,7 @@ std::string Offer(int place) { return fmt::format("{}Card{}", offers, place); }
 /// The one filled card of the hand, which moves as it is dragged over the others.
 std::string HeldCard() {
   for (int place = 0;; ++place) {
-    const std::string card = fmt::format("{}#{}/Image_Character", hand, place);
+    std::string card = fmt::format("{}#{}/Image_Character", hand, place);
     if (app::Driver::Shown(card) || place == playersHandMaxCount) return card;
   }
 }

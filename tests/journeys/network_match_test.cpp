@@ -51,7 +51,8 @@ struct Player : support::RemotePlayer {
 
   void Search() {
     Click("Canvas/MenuPage/Button_SoloRanked");
-    Await(name + "'s room", [this] { return Room()["room"] != ""; });
+    // A JSON value's empty() is false for any string.
+    Await(name + "'s room", [this] { return Room()["room"] != ""; });  // NOLINT(readability-container-size-empty)
   }
 
   /// The phase may end at any moment, and take the button with it.
@@ -163,7 +164,8 @@ class NetworkMatch : public testing::Test {
       ratings += room["seats"][seat]["rating"].get<int>();
     }
     constexpr float changes[]{80, 64, 48, 32, -33, -49, -65, -81};
-    const int change = static_cast<int>((ratings / 8 - 1500) * 0.15f + changes[place - 1]);
+    const int average = ratings / 8;
+    const int change = static_cast<int>((average - 1500) * 0.15f + changes[place - 1]);
 
     player.ClickWhenShown("Canvas/ResultPopup/Background/OkButton");
     const std::string row = fmt::format("{}ScrollRect_Players/VerticalLayoutGroup_Players/#{}/", standings, place);
@@ -195,6 +197,7 @@ TEST_F(NetworkMatch, EightPlayersPlayToTheirStandingsAndRatings) {
 
   for (const Json& seat : shops.at(1)["seats"]) EXPECT_FALSE(seat["bot"]);
   std::vector<int> places;
+  places.reserve(players.size());
   for (Player& player : players) places.push_back(CheckStandings(player));
   EXPECT_THAT(places, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }

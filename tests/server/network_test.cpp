@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <cstring>
 #include <fstream>
 #include <random>
 

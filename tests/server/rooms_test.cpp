@@ -205,7 +205,7 @@ TEST_P(Rooms, PlacesAndEmptyRoomsRunOut) {
 TEST_P(Rooms, AnAccountCannotPileUpDesertedRooms) {
   const auto desertRoom = [&](Player& player) {
     Create(player);
-    const std::string name = player.rooms.CurrentRoom()->name;
+    std::string name = player.rooms.CurrentRoom()->name;
     player.rooms.Start({}, {});
     player.rooms.LeaveRoom();
     clock.Advance(10ms);

@@ -1,5 +1,7 @@
 #include "server/server_test.h"
 
+#include <fmt/format.h>
+
 #include "net/network_link.h"
 #include "server/embedded.h"
 
@@ -22,7 +24,7 @@ std::string Describe(const net::Properties& properties) {
 Certificate MakeCertificate(const fs::path& folder, const std::string& name) {
   static int made = 0;
   const fs::path stem = folder / std::to_string(++made);
-  const Certificate certificate{stem.string() + ".pem", stem.string() + ".key"};
+  Certificate certificate{stem.string() + ".pem", stem.string() + ".key"};
   const auto command = fmt::format(
       "openssl req -x509 -newkey ed25519 -nodes -days 1 -subj /CN=test -addext subjectAltName={} -out '{}' "
       "-keyout '{}' 2>/dev/null",

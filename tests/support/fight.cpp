@@ -156,7 +156,7 @@ void Fight::Clear() {
 }
 
 UnitPtr Fight::Summon(BattleController& battle, int summonId, bool isEnemy, Cell cell) {
-  const UnitPtr summon = summons.emplace_back(Creature(summonId));
+  UnitPtr summon = summons.emplace_back(Creature(summonId));
   summon->isEnemy = isEnemy;
   summon->isCharacterInFight = true;
   summon->CreateModel();

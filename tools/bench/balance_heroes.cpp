@@ -49,7 +49,7 @@ class Deck {
   UnitPtr Deal(int cost) {
     const auto found = std::ranges::find(_heroes, cost, &CharacterData::cost);
     if (found == _heroes.end()) return nullptr;
-    const UnitPtr hero = *found;
+    UnitPtr hero = *found;
     _heroes.erase(found);
     return hero;
   }

@@ -66,6 +66,7 @@ template <class Player>
 void ReportPlayer(const std::string& name, std::uint64_t firstSeed) {
   const auto matches = MapOnWorkers<Match>(matchesPerPlayer, [&](int job) { return Play<Player>(firstSeed + job); });
   std::vector<double> lastRounds;
+  lastRounds.reserve(matches.size());
   for (const Match& match : matches) lastRounds.push_back(match.lastRound);
   Report(name + "_matches", matchesPerPlayer);
   Report(name + "_round_p10", Percentile(lastRounds, 10));

@@ -46,6 +46,7 @@ Measurement Measure(int boards) {
   engine::World world(1);
   world.onError.Subscribe(world, [](const std::exception& error) { throw std::runtime_error(error.what()); });
   std::vector<std::unique_ptr<support::Fight>> fights;
+  fights.reserve(boards);
   for (int seat = 0; seat < boards; ++seat) fights.push_back(std::make_unique<support::Fight>(seat));
 
   Measurement measured;

@@ -23,7 +23,7 @@ std::vector<std::string> Expand(const std::vector<std::string>& names) {
       files.push_back(name);
       continue;
     }
-    for (const std::string& file : engine::ListDataFiles(name)) files.push_back(name + "/" + file);
+    for (const std::string& file : engine::ListDataFiles(name)) files.push_back(fmt::format("{}/{}", name, file));
   }
   return files;
 }

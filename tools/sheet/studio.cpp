@@ -29,7 +29,7 @@ ObjectRef Build(const std::string& xml) { return SceneBuilder::Build(ParseDocume
 ObjectRef BuildFile(const std::string& file) {
   if (file.starts_with("models/")) return Build(fmt::format(R"(<model name="Model" src="{}"/>)", file.substr(7)));
   const Node root = LoadDocument(file + ".xml");
-  const ObjectRef holder = Object::Create("Subject");
+  ObjectRef holder = Object::Create("Subject");
   if (root.Element() == "scene") {
     SceneBuilder::BuildChildren(root, World::Current().Root());
   } else {
@@ -129,6 +129,7 @@ std::vector<Shot> Shoot(const std::vector<std::string>& files, const Setup& setu
   Input::Current().SetScreenPixels(setup.pixels);
   const ObjectRef subject = SetUp(files, setup);
   std::vector<float> times;
+  times.reserve(setup.times.size());
   for (const std::string& time : setup.times) times.push_back(Seconds(time, *subject));
 
   std::vector<Shot> shots;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/score.h"
 

@@ -92,7 +92,7 @@ SoundRecipe::SoundRecipe(const Node& node) : AudioClip(node.Get("name"), node.Ge
 
 SoundRecipe::Layer SoundRecipe::ReadLayer(const Node& node) {
   const auto length = node.Get<float>("length");
-  const Layer layer{
+  Layer layer{
       .wave = node.Choose("wave", Wave::Sine,
                           {{"sine", Wave::Sine},
                            {"triangle", Wave::Triangle},

@@ -31,6 +31,7 @@ std::vector<Point> ReadPoints(const Node& node, std::string_view attribute, std:
 
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, int steps, bool closed) {
   std::vector<Vec4> wide;
+  wide.reserve(points.size());
   for (const Vec2 point : points) wide.emplace_back(point, 0, 0);
   wide = engine::Smoothed(wide, steps, closed);
   return {wide.begin(), wide.end()};

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -13,7 +14,9 @@ constexpr float greatestApproach = 0.7f;
 }  // namespace
 
 std::array<std::uint8_t, 4> FlatVertex::Paint(Vec4 color, float cover) {
-  const auto byte = [](float part) { return static_cast<std::uint8_t>(std::clamp(part, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto byte = [](float part) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(part, 0.0f, 1.0f) * 255));
+  };
   const float alpha = std::clamp(color.w, 0.0f, 1.0f);
   return {byte(color.x * alpha), byte(color.y * alpha), byte(color.z * alpha), byte(alpha * cover)};
 }

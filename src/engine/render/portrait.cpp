@@ -1,5 +1,6 @@
 #include "engine/render/portrait.h"
 
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
@@ -89,7 +90,7 @@ void AddBackground(Bitmap& bitmap, const PortraitStyle& style) {
       const Vec4 front = Vec4{pixel[0], pixel[1], pixel[2], pixel[3]} / 255.0f;
       const Vec4 both = front + Vec4{Vec3{back}, 1} * back.w * (1 - front.w);
       const Vec4 plain = glm::min(Vec4{Vec3{both} / std::max(both.w, 1e-3f), both.w}, 1.0f);
-      for (int c = 0; c < Bitmap::channels; ++c) pixel[c] = static_cast<std::uint8_t>(plain[c] * 255 + 0.5f);
+      for (int c = 0; c < Bitmap::channels; ++c) pixel[c] = static_cast<std::uint8_t>(std::lround(plain[c] * 255));
     }
   }
 }

@@ -75,7 +75,7 @@ class Object final : public Trackable {
   template <class C, class... Arguments>
   Handle<C> Add(Arguments&&... arguments) {
     auto component = std::make_unique<C>(std::forward<Arguments>(arguments)...);
-    const Handle<C> handle = *component;
+    Handle<C> handle = *component;
     Attach(std::move(component), TypeOf<C>());
     return handle;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/ui/sprite_source.h"
 
@@ -31,7 +32,8 @@ glm::ivec2 SizeToDraw(const SpriteSource& sprite, Vec2 pixels) {
     const Vec2 shape = sprite.size / std::max(sprite.size.x, sprite.size.y);
     const int longest = std::clamp(static_cast<int>(std::max(pixels.x, pixels.y)), leastPixels, sprite.mostPixels);
     const int step = std::bit_floor(static_cast<unsigned>(longest)) / 2;
-    return glm::round(shape * static_cast<float>((longest + step - 1) / step * step));
+    const int rounded = (longest + step - 1) / step * step;
+    return glm::round(shape * static_cast<float>(rounded));
   }
   glm::ivec2 size = glm::round(glm::clamp(pixels, 1.0f, static_cast<float>(sprite.mostPixels)));
   if (sprite.IsSliced()) return size;
@@ -122,7 +124,7 @@ const Region& Atlas::Glyph(const Font& font, char32_t character, GlyphOptions op
   // A character takes 21 bits, and each measure 12, in sixths of a pixel.
   std::uint64_t look = character << 1 | options.slanted;
   for (const float measure : {options.pixels, options.outline, options.shift}) {
-    look = look << 12 ^ static_cast<std::uint64_t>(measure * 6 + 0.5f);
+    look = look << 12 ^ static_cast<std::uint64_t>(std::lround(measure * 6));
   }
   const auto [entry, isNew] = _glyphs.try_emplace({&font, look});
   if (isNew) {

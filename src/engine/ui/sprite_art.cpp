@@ -1,6 +1,7 @@
 #include "engine/ui/sprite_art.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/base/file.h"
 #include "engine/data/node.h"
@@ -82,6 +83,8 @@ SpriteSource FileArt(const std::filesystem::path& file, const ColorSwaps& swaps)
   const std::string bytes = ReadFile(file);
   if (file.extension() == ".png") {
     const Bitmap bitmap = DecodeImage(bytes);
+    // Each call hands out a copy of its own.
+    // NOLINTNEXTLINE(performance-no-automatic-move)
     return {.draw = [bitmap](glm::ivec2) { return bitmap; }, .size = bitmap.size, .isCostly = true};
   }
 

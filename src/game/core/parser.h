@@ -109,6 +109,7 @@ void Read(std::string_view text, int inner, std::optional<T>& value) {
 template <class T>
 std::string Write(const std::vector<T>& list, int inner) {
   std::vector<std::string> pieces;
+  pieces.reserve(list.size());
   for (const T& element : list) pieces.push_back(Parse(element, inner));
   if (isOptional<T> && pieces.size() == 1 && pieces[0] == missing) return std::string(onlyElementMissing);
   return Join(pieces, inner);

@@ -70,7 +70,7 @@ void SoundManager::Update() {
 
 SoundManager::Source SoundManager::CreateSource(const ClipPtr& clip, bool loop, Vec3 position, float volume) {
   const bool placed = position != Vec3{0};
-  const Source source = Object::Create(clip->Name(), placed ? ObjectRef{} : _container)->Add<AudioSource>();
+  Source source = Object::Create(clip->Name(), placed ? ObjectRef{} : _container)->Add<AudioSource>();
   source->Owner().SetPosition(position);
   source->placed = placed;
   source->minDistance = placedMinDistance;

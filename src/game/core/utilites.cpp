@@ -17,7 +17,7 @@ ObjectRef Find(std::string_view name, bool isWorldCanvas) {
 }
 
 ObjectRef CreateObject(const Object& original, const ObjectRef& parent, Vec3 position) {
-  const ObjectRef copy = original.Clone(parent);
+  ObjectRef copy = original.Clone(parent);
   copy->SetLocalPosition(position);
   return copy;
 }

@@ -27,7 +27,7 @@ Owned<curl_slist> ListOf(std::initializer_list<std::string> lines) {
 
 fs::path AttachmentPath(const std::string& name) {
   const fs::path folder = fs::canonical(engine::DataFolder());
-  const fs::path file = fs::weakly_canonical(folder / fs::path(name).relative_path());
+  fs::path file = fs::weakly_canonical(folder / fs::path(name).relative_path());
   if (*file.lexically_relative(folder).begin() == "..") {
     throw std::invalid_argument("The attachment lies outside the data folder");
   }

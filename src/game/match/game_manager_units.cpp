@@ -86,7 +86,7 @@ void GameManager::SetCharactersToCachePosition() {
 }
 
 UnitPtr GameManager::SummonCharacterToBattle(int seat, int summonId, bool isEnemy, Cell cell) {
-  const UnitPtr summon = CharacterDataHolder::Get().summonCreatures.at(summonId)->Clone();
+  UnitPtr summon = CharacterDataHolder::Get().summonCreatures.at(summonId)->Clone();
   summon->isEnemy = isEnemy;
   summon->isCharacterInFight = true;
   summon->CreateModel();

@@ -82,7 +82,7 @@ class LineUpBuilder {
   UnitPtr CreateHero(const CharacterData& original, int star) {
     const std::optional<Cell> cell = FreeEnemyCell(_field);
     if (!cell) return nullptr;
-    const UnitPtr hero = original.Clone();
+    UnitPtr hero = original.Clone();
     hero->level = star;
     SetEnemyPosition(hero, *cell);
     hero->ResetData();

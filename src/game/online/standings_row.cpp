@@ -38,7 +38,7 @@ std::vector<std::pair<Kind, int>> CountCarriers(const UnitList& heroes, auto kin
 }
 
 ObjectRef ShownClone(const ObjectRef& original) {
-  const ObjectRef clone = original->Clone(original->Parent());
+  ObjectRef clone = original->Clone(original->Parent());
   clone->SetActive(true);
   return clone;
 }

@@ -46,6 +46,7 @@ bool ChatManager::IsConnected() const { return Chat().IsConnected(); }
 void ChatManager::AddFriends(const std::vector<net::Friend>& friendsInfo) {
   if (friendsInfo.empty() || !IsConnected()) return;
   std::vector<std::string> accounts;
+  accounts.reserve(friendsInfo.size());
   for (const net::Friend& record : friendsInfo) accounts.push_back(record.accountId);
   Chat().Watch(accounts);
 }

@@ -1,6 +1,7 @@
 #include "net/transport/address.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 
 #include <charconv>
 

@@ -1,5 +1,7 @@
 #include "server/accounts/backend.h"
 
+#include <fmt/format.h>
+
 #include "server/accounts/operations.h"
 #include "server/accounts/world_clock.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/accounts/operations.h"
 #include "server/secrets.h"
 

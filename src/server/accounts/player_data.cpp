@@ -1,5 +1,7 @@
 #include "server/accounts/operations.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

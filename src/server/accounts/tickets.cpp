@@ -13,7 +13,7 @@ constexpr std::size_t maxTicketsPerHolder = 16;
 }  // namespace
 
 std::string Tickets::Issue(const Holder& holder) {
-  const std::string ticket = RandomHex(ticketBytes);
+  std::string ticket = RandomHex(ticketBytes);
   const std::lock_guard lock(mutex);
   ForgetExpired();
   Held& held = holders[holder.id];

@@ -1,5 +1,6 @@
 #include "server/rooms/filter.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "server/refusal.h"

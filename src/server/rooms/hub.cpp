@@ -1,5 +1,7 @@
 #include "server/rooms/hub.h"
 
+#include <fmt/format.h>
+
 #include "server/rooms/matchmaker.h"
 
 namespace server {

@@ -1,5 +1,6 @@
 #include "server/transport/listener.h"
 
+#include <fmt/format.h>
 #include <thread>
 
 #include "net/transport/address.h"

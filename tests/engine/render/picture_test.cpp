@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/input.h"

@@ -45,7 +45,7 @@ class Effects : public FightTest {
     fight.Start();
     const ObjectRef effect = Build(xml);
     effect->SetPosition(caster.Controller().Position());
-    const Handle<C> component = effect->Get<C>();
+    Handle<C> component = effect->Get<C>();
     if constexpr (std::derived_from<C, SkillHit>) component->caster = caster;
     return component;
   }

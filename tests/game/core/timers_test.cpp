@@ -97,7 +97,7 @@ TEST_F(Timers, CooldownsStepUntilTheyEndOrAreReplaced) {
   ICooldownManager& cooldowns = MM::CooldownManager();
   cooldowns.Init();
   const auto add = [&](std::string name, std::chrono::seconds length, char step) {
-    const auto element = std::make_shared<CooldownElement>(
+    auto element = std::make_shared<CooldownElement>(
         LocalNow(), LocalNow() + length, [this] { listener.Other(); }, [this, step] { listener.Note(step); },
         std::move(name));
     cooldowns.AddCooldownElement(element);

@@ -27,7 +27,7 @@ class MatchTest : public support::GameTest {
   static std::string Board() { return Describe(Own().playerBoardCharacters); }
 
   static UnitPtr OnBoard(int id, Cell cell, int star = 0) {
-    const UnitPtr hero = NewHero(id, star);
+    UnitPtr hero = NewHero(id, star);
     Match().AddCharacterToField(hero, cell, true, soloSeat);
     return hero;
   }

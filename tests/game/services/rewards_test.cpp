@@ -25,7 +25,7 @@ class Rewards : public AccountTest {
   }
 
   std::string Accept() {
-    const std::string name = Offered();
+    std::string name = Offered();
     Click(offer + "Buttom_Ok");
     Settle();
     return name;

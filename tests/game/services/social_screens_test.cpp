@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -64,7 +66,7 @@ class Social : public AccountTest {
   static std::vector<std::string> Texts(const std::string& list, const std::string& part) {
     std::vector<std::string> texts;
     for (const ObjectRef& row : ObjectAt(list)->Children()) {
-      if (row->IsActive()) texts.push_back(Text(list + "/#" + std::to_string(row->SiblingIndex()) + part));
+      if (row->IsActive()) texts.push_back(Text(fmt::format("{}/#{}{}", list, row->SiblingIndex(), part)));
     }
     return texts;
   }

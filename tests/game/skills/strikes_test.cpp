@@ -1,6 +1,8 @@
 // The skills that are cast at opponents.
 #include "support/skill_test.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -1,4 +1,6 @@
 // The skills that help their own side: heals, wards and summons.
+#include <fmt/format.h>
+
 #include "game/battle/effects/scene_effects_holder.h"
 #include "game/core/i_sound_manager.h"
 #include "game/core/i_timer_manager.h"

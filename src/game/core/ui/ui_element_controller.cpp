@@ -66,6 +66,7 @@ void UIElementControllerBase::HideAllElements() {
 
 std::vector<Handle<UIElement>> UIElementControllerBase::Snapshot() const {
   std::vector<Handle<UIElement>> elements;
+  elements.reserve(_elements.size());
   for (const auto& element : _elements) elements.emplace_back(*element);
   return elements;
 }

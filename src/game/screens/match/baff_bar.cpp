@@ -60,6 +60,7 @@ void BaffBar::Recount() {
 
 void BaffBar::Reorder() {
   std::vector<const BaffPanel*> order;
+  order.reserve(panels.size());
   for (const auto& panel : panels) order.push_back(panel.get());
   std::ranges::stable_sort(order, std::greater{}, &BaffPanel::Rank);
   int place = 0;

@@ -11,7 +11,7 @@ constexpr float revealInterval = 0.1f;
 }  // namespace
 
 ObjectRef BuffRow::AddBuffAnimation(const ui::Sprite& icon) const {
-  const ObjectRef mark = Part("Buff_Element")->Clone(gridParent);
+  ObjectRef mark = Part("Buff_Element")->Clone(gridParent);
   mark->Get<ui::Image>()->SetSprite(icon);
   return mark;
 }

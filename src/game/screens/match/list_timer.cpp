@@ -24,7 +24,7 @@ constexpr float glowTime = 3;
 /// Shows a copy of one of the hand's templates for a while.
 ObjectRef ShowAt(const PlayerHandPanel& hand, std::string_view templatePath, Vec3 position) {
   const ObjectRef original = hand.Part(templatePath);
-  const ObjectRef copy = original->Clone(original->Parent());
+  ObjectRef copy = original->Clone(original->Parent());
   copy->SetPosition(position);
   copy->SetActive(true);
   copy->Destroy(glowTime);

@@ -131,6 +131,7 @@ void OnlineHeroesPanel::UpdatePanelsData(int playerIndex) {
 
 void OnlineHeroesPanel::Sort() {
   std::vector<const OnlineCharacterLayoutPanel*> rows;
+  rows.reserve(layoutPanel.size());
   for (const OnlineCharacterLayoutPanel& row : layoutPanel) rows.push_back(&row);
   std::ranges::sort(rows, std::greater{}, [](const auto* row) { return std::pair(row->hpCache, row->index); });
   int place = 0;

@@ -53,7 +53,8 @@ void PlayerHandPanel::SetCard(const UnitPtr& data, int index) {
 }
 
 void PlayerHandPanel::ClearSlotWithData(const UnitPtr& data) {
-  const UnitPtr hero = data;  // `data` may be the card's or the list's own reference.
+  // `data` may be the card's or the list's own reference, which clearing the slot lets go.
+  const UnitPtr hero = data;  // NOLINT(performance-unnecessary-copy-initialization)
   const int place = GetIdByData(hero);
   if (place < 0) return;
   cardSlots[place]->ClearCard();

@@ -7,7 +7,7 @@ namespace game {
 
 /// A shown copy, last in the template's parent.
 inline ObjectRef AddRow(const ObjectRef& rowTemplate) {
-  const ObjectRef row = rowTemplate->Clone(rowTemplate->Parent());
+  ObjectRef row = rowTemplate->Clone(rowTemplate->Parent());
   row->SetActive(true);
   return row;
 }

@@ -22,7 +22,7 @@ class Overlay : public Panel {
   static ObjectRef Open(std::string_view file) {
     World& world = World::Current();
     const ObjectRef original = world.Template(file);
-    const ObjectRef copy = original->Clone(world.Root().Get("Canvas"));
+    ObjectRef copy = original->Clone(world.Root().Get("Canvas"));
     copy->SetName(original->Name());
     copy->SetActive(true);
     return copy;

@@ -54,7 +54,7 @@ void BattleSkill::DealDamageToChar(const ObjectRef& touched) {
 void BattleSkill::Face(Cell cell) const { TurnTowards(Controller().charObject, Board().GetCellPosition(cell)); }
 
 UnitRef BattleSkill::FaceRandomLiveTarget() {
-  const UnitRef target = PickRandomLive(skillTargets);
+  UnitRef target = PickRandomLive(skillTargets);
   if (target && target.Pointer() != &Caster()) Face(target->coordPos);
   return target;
 }
@@ -93,7 +93,7 @@ void BattleSkill::RedirectAttackers(CharacterData& unit, const UnitRef& replacem
 // Effects.
 
 ObjectRef BattleSkill::MakeEffect(const ObjectRef& parent, EffectOptions options) const {
-  const ObjectRef effect = SceneEffectsHolder::SkillEffect(Caster().skillType)->Get(options.part)->Clone(parent);
+  ObjectRef effect = SceneEffectsHolder::SkillEffect(Caster().skillType)->Get(options.part)->Clone(parent);
   effect->SetActive(false);
   if (options.seconds > 0) effect->Get<EffectAutoOff>()->time = options.seconds;
   if (auto* hit = effect->FindBelow<SkillHit>()) hit->caster = Caster();
@@ -102,14 +102,14 @@ ObjectRef BattleSkill::MakeEffect(const ObjectRef& parent, EffectOptions options
 }
 
 ObjectRef BattleSkill::ShowEffectOn(const CharacterData& unit, float height, EffectOptions options) const {
-  const ObjectRef effect = MakeEffect(unit.Controller().castHolder, options);
+  ObjectRef effect = MakeEffect(unit.Controller().castHolder, options);
   effect->SetLocalPosition({0, height, 0});
   effect->SetActive(true);
   return effect;
 }
 
 ObjectRef BattleSkill::ShowEffectAt(Vec3 position, EffectOptions options) const {
-  const ObjectRef effect = MakeEffect(Controller().worldCastHolder, options);
+  ObjectRef effect = MakeEffect(Controller().worldCastHolder, options);
   effect->SetPosition(position);
   effect->SetActive(true);
   return effect;
