@@ -193,7 +193,18 @@ class Monkey : public support::GameTest {
     const std::vector<Target> targets = Targets();
     CheckWayOn(targets);
     const int roll = Below(100);
-    if (roll < 1 && Chance(0.5)) return RestartGame();
+    // A match is mostly left to run, so that some reach their end.
+    const bool inMatch = SceneName() == "Gameplay" && !_goal.empty();
+    if (roll < 1 && Chance(inMatch ? 0.05 : 0.5)) return RestartGame();
+    if (inMatch && Chance(0.6)) {
+      // A single-player shop waits for the ready button.
+      const auto ready =
+          std::ranges::find_if(targets, [](const Target& t) { return t.path.ends_with("/Image_Ready"); });
+      if (ready == targets.end() || Chance(0.7)) return Wait(2 + static_cast<float>(Below(40)) / 10);
+      Note(fmt::format("click {}", ready->path));
+      Click(PointText(ready->point));
+      return Step(1);
+    }
     if (roll < 10) return Wait(0.5f + static_cast<float>(Below(80)) / 10);
     if (roll < 18 && IsFieldFocused()) {
       const std::string text = RandomText();
@@ -271,7 +282,7 @@ class Monkey : public support::GameTest {
     const double now = Time::UnscaledNow();
     _figures.gameSeconds += now - _worldSeconds;
     const bool isMatch = SceneName() == "Gameplay" && !_goal.empty() && _goal != "Button_SandboxMode";
-    _figures.secondsIn[isMatch ? "Gameplay, " + _goal.substr(7) : SceneName()] += now - _worldSeconds;
+    _figures.secondsIn[isMatch ? "Gameplay, aiming at " + _goal.substr(7) : SceneName()] += now - _worldSeconds;
     _worldSeconds = now;
     _figures.screens.insert(Screen());
   }
