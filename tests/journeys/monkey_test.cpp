@@ -1,7 +1,7 @@
 // A monkey that plays at random: it clicks, drags and types on whatever the pointer can reach, presses keys, lets
 // time run, and now and then quits and starts again on the same home. It fails on an exception in the game, and on a
 // screen that offers nothing to press for too long outside a fight or a wait.
-//   MONKEY_SEED=N replays a run; MONKEY_SECONDS=S sets the game time of the long run.
+//   MONKEY_SEED=N replays a run; MONKEY_SECONDS=S sets the game time of the long run; MONKEY_TRACE=1 lists the actions.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -144,6 +144,7 @@ class Monkey : public support::GameTest {
   }
 
   void Note(std::string line) {
+    if (_isTracing) fmt::print("{:.1f} {}: {}\n", _figures.gameSeconds, Screen(), line);
     _recent.push_back(std::move(line));
     if (_recent.size() > 20) _recent.pop_front();
   }
@@ -206,7 +207,7 @@ class Monkey : public support::GameTest {
       return Step(1);
     }
     if (roll < 10) return Wait(0.5f + static_cast<float>(Below(80)) / 10);
-    if (roll < 18 && IsFieldFocused()) {
+    if ((roll < 18 || Chance(0.25)) && IsFieldFocused()) {
       const std::string text = RandomText();
       Note(fmt::format("type \"{}\"", text));
       return Type(text);
@@ -271,7 +272,8 @@ class Monkey : public support::GameTest {
     const ObjectRef canvas = World::Current().Root().Find("Canvas");
     if (!canvas) return screen;
     for (const auto& child : canvas->OwnedChildren()) {
-      if (child->IsActive() && (child->Name().ends_with("Page") || child->Name().find("Pop") != std::string::npos)) {
+      if (child->IsActive() && (child->Name().ends_with("Page") || child->Name().find("Pop") != std::string::npos ||
+                                child->Name().ends_with("SignIn"))) {
         screen += "/" + child->Name();
       }
     }
@@ -292,6 +294,7 @@ class Monkey : public support::GameTest {
   double _worldSeconds = 0;
   std::optional<double> _stuckSince;
   std::string _goal;
+  bool _isTracing = std::getenv("MONKEY_TRACE") != nullptr;
 };
 
 TEST_F(Monkey, PlaysAFewMinutesWithoutAFaultOrADeadEnd) { Play(300); }
