@@ -227,8 +227,12 @@ class Monkey : public support::GameTest {
     }
     const Target& target = OneOf(targets);
     if (roll < 35) {
-      const Target& to = OneOf(targets);
-      Note(fmt::format("drag {} {}", target.path, to.path));
+      // Mostly onto another control, else anywhere, such as off the board.
+      const Vec2 size = Input::Current().CanvasSize();
+      const Target to = Chance(0.7)
+                            ? OneOf(targets)
+                            : Target{Vec2{Below(static_cast<int>(size.x)), Below(static_cast<int>(size.y))}, "a point"};
+      Note(fmt::format("drag {} {} {}", target.path, to.path, PointText(to.point)));
       Drag(PointText(target.point), PointText(to.point));
     } else if (roll < 38) {
       Note(fmt::format("wheel {}", target.path));
