@@ -114,8 +114,6 @@ class Monkey : public support::GameTest {
     for (const std::string& screen : _figures.screens) fmt::print("  {}\n", screen);
   }
 
-  Figures _figures;
-
  private:
   void Begin() {
     Start(Chance(0.2) ? "Splash" : "MainMenu");
@@ -196,7 +194,7 @@ class Monkey : public support::GameTest {
     const int roll = Below(100);
     // A match is mostly left to run, so that some reach their end.
     const bool inMatch = SceneName() == "Gameplay" && !_goal.empty();
-    if (roll < 1 && Chance(inMatch ? 0.05 : 0.5)) return RestartGame();
+    if (roll < 1 && Chance(inMatch ? 0.3 : 0.5)) return RestartGame();
     if (inMatch && Chance(0.6)) {
       // A single-player shop waits for the ready button.
       const auto ready =
@@ -241,7 +239,8 @@ class Monkey : public support::GameTest {
       Note(fmt::format("click {}", target.path));
       Click(PointText(target.point));
     }
-    Step(0.2f);
+    // Sometimes at once, as a quick double press does.
+    if (Chance(0.7)) Step(0.2f);
   }
 
   void Wait(float seconds) {
@@ -293,6 +292,7 @@ class Monkey : public support::GameTest {
     _figures.screens.insert(Screen());
   }
 
+  Figures _figures;
   std::mt19937 _random;
   std::deque<std::string> _recent;
   double _worldSeconds = 0;
