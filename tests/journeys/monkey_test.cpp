@@ -1,7 +1,8 @@
 // A monkey that plays at random: it clicks, drags and types on whatever the pointer can reach, presses keys, lets
 // time run, and now and then quits and starts again on the same home. It fails on an exception in the game, and on a
 // screen that offers nothing to press for too long outside a fight or a wait.
-//   MONKEY_SEED=N replays a run; MONKEY_SECONDS=S sets the game time of the long run; MONKEY_TRACE=1 lists the actions.
+//   VARNHOLM_MONKEY_SEED=N replays a run, VARNHOLM_MONKEY_SECONDS=S sets the game time of the long one, and
+//   VARNHOLM_MONKEY_TRACE=1 lists every action.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -35,7 +36,7 @@ struct Target {
 };
 
 std::uint32_t SeedFromEnvironment() {
-  if (const char* text = std::getenv("MONKEY_SEED")) return static_cast<std::uint32_t>(std::stoul(text));
+  if (const char* text = std::getenv("VARNHOLM_MONKEY_SEED")) return static_cast<std::uint32_t>(std::stoul(text));
   return std::random_device()();
 }
 
@@ -93,7 +94,7 @@ class Monkey : public support::GameTest {
 
   void Play(double gameSeconds) {
     const std::uint32_t seed = SeedFromEnvironment();
-    fmt::print("monkey seed {} (MONKEY_SEED={} replays it)\n", seed, seed);
+    fmt::print("monkey seed {} (VARNHOLM_MONKEY_SEED={} replays it)\n", seed, seed);
     _random.seed(seed);
     try {
       Begin();
@@ -298,7 +299,7 @@ class Monkey : public support::GameTest {
   double _worldSeconds = 0;
   std::optional<double> _stuckSince;
   std::string _goal;
-  bool _isTracing = std::getenv("MONKEY_TRACE") != nullptr;
+  bool _isTracing = std::getenv("VARNHOLM_MONKEY_TRACE") != nullptr;
 };
 
 TEST_F(Monkey, PlaysAFewMinutesWithoutAFaultOrADeadEnd) { Play(300); }
@@ -306,7 +307,7 @@ TEST_F(Monkey, PlaysAFewMinutesWithoutAFaultOrADeadEnd) { Play(300); }
 using LongMonkey = Monkey;
 
 TEST_F(LongMonkey, PlaysLongerWithoutAFaultOrADeadEnd) {
-  const char* seconds = std::getenv("MONKEY_SECONDS");
+  const char* seconds = std::getenv("VARNHOLM_MONKEY_SECONDS");
   Play(seconds ? std::stod(seconds) : 7200);
 }
 
