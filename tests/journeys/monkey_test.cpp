@@ -1,6 +1,7 @@
 // A monkey that plays at random: it clicks, drags and types on whatever the pointer can reach, presses keys, lets
-// time run, and now and then quits and starts again on the same home. It fails on an exception in the game, and on a
-// screen that offers nothing to press for too long outside a fight or a wait.
+// time run, cuts the link to the server for a while, and now and then quits, or is killed, and starts again on the same
+// home. It fails on an exception in the game, and on a screen that offers nothing to press for too long outside a
+// fight or a wait.
 //   VARNHOLM_MONKEY_SEED=N replays a run, VARNHOLM_MONKEY_SECONDS=S sets the game time of the long one, and
 //   VARNHOLM_MONKEY_TRACE=1 lists every action.
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "game/match/i_game_manager.h"
+#include "net/faulty_link.h"
 #include "support/game_test.h"
 
 namespace {
@@ -211,6 +213,13 @@ class Monkey : public support::GameTest {
       Note(fmt::format("type \"{}\"", text));
       return Type(text);
     }
+    if (roll == 23 && Chance(0.3)) {
+      Note("link cut for a while");
+      Link().SetState(Chance(0.5) ? net::FaultyLink::State::Cut : net::FaultyLink::State::Silent);
+      Step(static_cast<float>(1 + Below(20)));
+      Link().SetState(net::FaultyLink::State::Working);
+      return;
+    }
     if (roll < 23) {
       static const std::vector<std::pair<Key, const char*>> keys{
           {Key::Escape, "escape"}, {Key::Enter, "enter"}, {Key::Tab, "tab"}, {Key::Backspace, "backspace"}};
@@ -253,7 +262,14 @@ class Monkey : public support::GameTest {
     Count();
     Note("restart");
     ++_figures.restarts;
-    Restart(Chance(0.2) ? "Splash" : "MainMenu");
+    const std::string scene = Chance(0.2) ? "Splash" : "MainMenu";
+    if (Chance(0.25)) {
+      Note("killed");
+      Kill();
+      Start(scene);
+    } else {
+      Restart(scene);
+    }
     Aim();
   }
 
