@@ -72,13 +72,12 @@ void BackendManager::UpdateUserStatistic(const std::map<UserStatisticType, int>&
   if (!_playerInfo) return Fail(onFail, notLoaded);
   net::Statistics values;
   for (const auto& [type, value] : valuesToUpdate) values.emplace(NameOf(type), value);
-  // The log has a line for each statistic stored, the first of them written on arrival.
+  // The log has a line for each statistic stored. The reply writes the first.
   const LogLines stored("UpdateUserStatistic", "SUCCESS");
   Backend().SetStatistics(values, Reply(stored, onFail, [this, values, onSuccess, stored](net::Done) {
-                            for (const auto& [name, value] : values) {
-                              if (name != values.begin()->first) MM::DebugManager().Log(stored.success);
-                              _playerInfo->statistics[name] = value;
-                            }
+                            for (const auto& [name, value] : values) _playerInfo->statistics[name] = value;
+                            for (std::size_t line = 1; line < values.size(); ++line)
+                              MM::DebugManager().Log(stored.success);
                             Call(onSuccess);
                           }));
 }
