@@ -15,6 +15,4 @@ void Error(std::string_view line) { fmt::print(stderr, "{}\n", line); }
 
 void SetVerbose(bool verbose) { isVerbose = verbose; }
 
-bool IsVerbose() { return isVerbose; }
-
 }  // namespace engine::console

@@ -11,6 +11,5 @@ void Log(std::string_view line);
 void Error(std::string_view line);
 
 void SetVerbose(bool verbose);
-bool IsVerbose();
 
 }  // namespace engine::console

@@ -53,8 +53,6 @@ World& World::Current() {
   return *current;
 }
 
-bool World::Exists() { return current; }
-
 std::size_t World::NewSystemSlot() {
   static std::size_t slots = 0;
   return slots++;

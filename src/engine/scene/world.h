@@ -25,7 +25,6 @@ class World final : public Trackable {
   ~World();
 
   static World& Current();
-  static bool Exists();
 
   /// Runs one frame of 1/60 s.
   void RunFrame();

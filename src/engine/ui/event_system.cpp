@@ -74,8 +74,6 @@ ObjectRef EventSystem::HitAt(Vec2 point) const {
   return topmost;
 }
 
-bool EventSystem::IsPointerOverUi() const { return static_cast<bool>(HitAt(Input::Current().Pointer())); }
-
 void EventSystem::Select(ObjectRef object) {
   if (object == _selected) return;
   if (InputField* left = FieldOf(std::exchange(_selected, object))) left->OnFocusChanged(false);

@@ -28,7 +28,6 @@ class EventSystem final : public Trackable {
 
   /// The topmost object that stops the pointer at a point of the canvas, if any.
   ObjectRef HitAt(Vec2 point) const;
-  bool IsPointerOverUi() const;
   /// Whether the last press landed on the UI, even if what it landed on has gone since.
   bool TookLastPress() const { return _tookLastPress; }
   bool IsDragging() const { return _dragging; }

@@ -22,15 +22,6 @@ void Layout::Load(const Node& node) {
   node.Read("stretch", _stretch);
 }
 
-void Layout::SetGap(Vec2 gap) {
-  if (std::exchange(_gap, gap) != gap) Area().ContentChanged();
-}
-
-void Layout::SetPadding(Insets padding) {
-  _padding = padding;
-  Area().ContentChanged();
-}
-
 std::vector<Layout::Cell> Layout::Cells() const {
   std::vector<Cell> cells;
   for (const auto& child : Owner().OwnedChildren()) {

@@ -11,9 +11,6 @@ namespace engine::ui {
 
 class Layout : public Widget {
  public:
-  void SetGap(Vec2 gap);
-  void SetPadding(Insets padding);
-
   /// Puts the children in their places.
   void Arrange() const;
 

@@ -27,11 +27,6 @@ void Slider::SetValue(float value) {
   if (changed) onValueChanged(value);
 }
 
-void Slider::SetMinValue(float min) {
-  _min = min;
-  SetValue(_value);
-}
-
 void Slider::SetMaxValue(float max) {
   _max = max;
   SetValue(_value);

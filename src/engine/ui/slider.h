@@ -16,7 +16,6 @@ class Slider final : public Selectable {
   void SetValue(float value);
   float MinValue() const { return _min; }
   float MaxValue() const { return _max; }
-  void SetMinValue(float min);
   void SetMaxValue(float max);
   /// From 0 to 1.
   float Fraction() const;

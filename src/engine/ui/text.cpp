@@ -88,10 +88,6 @@ void Text::Set(std::string_view value, bool literal) {
   Changed();
 }
 
-void Text::SetFontSize(float size) {
-  if (std::exchange(_style.size, size) != size) Changed();
-}
-
 void Text::Changed() {
   _layout.reset();
   _preferred.reset();

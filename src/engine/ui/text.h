@@ -28,7 +28,6 @@ class Text final : public Graphic {
   void SetLiteral(std::string_view text) { Set(text, true); }
 
   float FontSize() const { return _style.size; }
-  void SetFontSize(float size);
   void SetFont(FontFamily family) {
     _style.family = family;
     Changed();
