@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/base/console.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/character_controller.h"
 #include "game/battle/character_data.h"
@@ -38,8 +39,12 @@ void OfferRewardsOfLostMatch() {
 
 void SettleTutorialRound(const BattleController& battle) {
   MM::PlayerManager().Player().CalcLevelResult(battle);
+  engine::console::Log("tutor");
   const int phase = TutorialPhase();
-  if (phase == tutorial::firstBattleEnds) AdvanceTutorialTo(phase + 1);
+  if (phase == tutorial::firstBattleEnds) {
+    engine::console::Log("tutor2");
+    AdvanceTutorialTo(phase + 1);
+  }
   if (phase == tutorial::secondBattleEnds) GetUIClass<TutorialPage>()->Set21();
 }
 

@@ -1,4 +1,5 @@
 // Heroes, enemies and summons coming onto the boards and leaving them.
+#include "engine/base/console.h"
 #include "engine/ui/rect.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/character_controller.h"
@@ -30,7 +31,10 @@ void GameManager::AddCharacterToField(UnitPtr hero, Cell cell, bool addToBoardLi
     page->BaffsBar().UpdateBaffBar(hero, true, seat);
     page->ChangeFieldHeroesCount();
   }
-  if (TutorialPhase() == tutorial::firstPlacement) StartBattle();
+  if (TutorialPhase() == tutorial::firstPlacement) {
+    engine::console::Log("Tutor startBattle");
+    StartBattle();
+  }
 }
 
 void GameManager::ReturnOnBoardObjectToHand(UnitPtr hero, Vec2 pointer, int swapIndex) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/console.h"
 #include "game/battle/character_controller.h"
 #include "game/battle/character_data.h"
 #include "game/battle/gamefield.h"
@@ -60,7 +61,10 @@ std::optional<Cell> GetFreePosition(const UnitList& board) {
       if (std::ranges::count(board, Cell{x, y}, &CharacterData::chacheCoords) == 0) free.emplace_back(x, y);
     }
   }
-  if (free.empty()) return std::nullopt;
+  if (free.empty()) {
+    engine::console::Log("No free pos");
+    return std::nullopt;
+  }
   return Random::Pick(free);
 }
 
