@@ -85,6 +85,33 @@ TEST_F(Damage, IsEvadedOrBlockedWholeAndThenGivesNoMana) {
   EXPECT_EQ(HealthLost(target), 100);
 }
 
+TEST_F(Damage, ShowsWholeChangesOfHealthWhileTheFightRunsButNotAHealToTheFull) {
+  const auto isRed = [](const CharacterData& unit) {
+    for (const ObjectRef& child : unit.Controller().characterBar.Bar()->Children()) {
+      const auto* text = child->Find<ui::Text>();
+      if (text && child->IsActive()) return text->GetColor().r > text->GetColor().g;
+    }
+    return false;
+  };
+  attacker.SetCurrentHealth(300);
+  fight.Run(1.1f);
+  attacker.SetCurrentHealth(320.7f);
+  attacker.SetCurrentHealth(dummyHealth + 1);
+  target.SetCurrentHealth(dummyHealth - 120.5f);
+  target.SetCurrentHealth(dummyHealth - 121);
+  EXPECT_THAT(FloatingTexts(attacker), ElementsAre("20"));
+  EXPECT_FALSE(isRed(attacker));
+  EXPECT_THAT(FloatingTexts(target), ElementsAre("-120"));
+  EXPECT_TRUE(isRed(target));
+
+  fight.EndRound();
+  for (const CharacterData* unit : {&attacker, &target}) unit->Controller().characterBar.Clear();
+  attacker.SetCurrentHealth(500);
+  target.SetCurrentHealth(500);
+  EXPECT_THAT(FloatingTexts(attacker), ElementsAre());
+  EXPECT_THAT(FloatingTexts(target), ElementsAre());
+}
+
 TEST_F(Damage, GivesManaUpToTheCapOfTheClass) {
   CharacterData& magician = fight.Own(Hero(Skill::METEOR), {1, 0});
   striker.DealPhysicalDamage(target, 100);
