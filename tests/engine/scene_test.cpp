@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/data/parse.h"
 #include "engine/physics/physics.h"
 #include "support/world_test.h"
 
@@ -114,6 +115,15 @@ TEST_F(Scene, RoutinesAndTweensRunOnScaledTimeAndARoutineEndsWithItsObjectsActiv
   RunFrames(1);
   EXPECT_EQ(calls, 1);
   EXPECT_THAT(probe->Owner().Position(), IsAt(Vec3(2, 0, 0)));
+}
+
+TEST(Easing, CurvesPassTheirMiddleAtTheirOwnPace) {
+  const std::pair<Ease, float> cases[] = {
+      {Ease::Linear, 0.5f}, {Ease::In, 0.25f}, {Ease::InCubic, 0.125f}, {Ease::Out, 0.75f}, {Ease::InOut, 0.5f}};
+  for (const auto& [ease, middle] : cases) EXPECT_FLOAT_EQ(Eased(ease, 0.5f), middle) << static_cast<int>(ease);
+  Ease parsed = Ease::Linear;
+  EXPECT_TRUE(Parse("in-cubic", parsed));
+  EXPECT_EQ(parsed, Ease::InCubic);
 }
 
 TEST(Event, CallsASnapshotAndSkipsListenersThatEndMeanwhile) {

@@ -14,6 +14,7 @@ float Eased(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::Step: return 0;
     case Ease::In: return t * t;
+    case Ease::InCubic: return t * t * t;
     case Ease::Out: return 1 - left * left;
     case Ease::InOut: return t * t * (3 - 2 * t);
     case Ease::OutExpo: return 1 - std::exp2(-10 * t);

@@ -56,14 +56,10 @@ bool Parse(std::string_view text, Color& value) {
 }
 
 bool Parse(std::string_view text, Ease& value) {
-  constexpr std::pair<std::string_view, Ease> names[] = {{"linear", Ease::Linear},
-                                                         {"step", Ease::Step},
-                                                         {"in", Ease::In},
-                                                         {"out", Ease::Out},
-                                                         {"in-out", Ease::InOut},
-                                                         {"out-expo", Ease::OutExpo},
-                                                         {"out-back", Ease::OutBack},
-                                                         {"out-elastic", Ease::OutElastic}};
+  constexpr std::pair<std::string_view, Ease> names[] = {
+      {"linear", Ease::Linear},    {"step", Ease::Step},        {"in", Ease::In},
+      {"in-cubic", Ease::InCubic}, {"out", Ease::Out},          {"in-out", Ease::InOut},
+      {"out-expo", Ease::OutExpo}, {"out-back", Ease::OutBack}, {"out-elastic", Ease::OutElastic}};
   for (const auto& [name, ease] : names) {
     if (name != text) continue;
     value = ease;

@@ -59,7 +59,7 @@ void PlayerInfoPanel::AddDamagePrefab(Vec3 position) {
   shot->SetActive(true);
 
   const Vec3 target = Camera::Main()->ScreenToWorld(Part<ui::Rect>("Slider_Hp")->Center(), shotDepth);
-  engine::MoveTo(shot, target, shotFlightTime, {.ease = engine::Ease::In});
+  engine::MoveTo(shot, target, shotFlightTime, {.ease = engine::Ease::InCubic});
   shot->Destroy(shotLifetime);
   shakeTimer.SetOnOffTimer(true);
 }
