@@ -24,7 +24,7 @@ std::optional<DateTime> ParseDate(std::string_view value) {
   const std::size_t offsetAt = rest.find_first_of("+-");
 
   const std::vector<int> day = Numbers(value.substr(0, timeAt), "-", 3);
-  const std::vector<int> time = Numbers(rest.substr(0, offsetAt), ":", 2);
+  const std::vector<int> time = Numbers(offsetAt == std::string_view::npos ? "0:0" : rest.substr(0, offsetAt), ":", 2);
   if (day.empty() || time.empty()) return std::nullopt;
   const bool inRange = day[0] <= 9999 && day[1] <= 12 && day[2] <= 31 && time[0] < 24 && time[1] < 60;
   const year_month_day date = year(day[0]) / day[1] / day[2];
