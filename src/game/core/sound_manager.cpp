@@ -18,7 +18,7 @@ using engine::Preferences;
 
 constexpr std::string_view musicVolumeKey = "musicVolume";
 constexpr std::string_view effectsVolumeKey = "sfxVolume";
-constexpr float musicLevel = 0.7f;
+constexpr float musicLevel = 0.45f;
 constexpr float fadePerSecond = 5;
 constexpr float fadePeriod = 0.01f;
 constexpr float placedMinDistance = 4;

@@ -72,7 +72,7 @@ TEST_F(Sound, TheLatestMusicRequestWinsAtTheVolumeThatWas) {
   RunSeconds(0.5f);
   EXPECT_TRUE(sound.CheckIsMusicPlaying(Last_Stand));
   EXPECT_EQ(Container()->ChildCount(), 1);
-  EXPECT_FLOAT_EQ(FirstSource().volume, 0.7f);
+  EXPECT_FLOAT_EQ(FirstSource().volume, 0.45f);
 }
 
 TEST_F(Sound, MutingOrStoppingHoldsThroughAFade) {
