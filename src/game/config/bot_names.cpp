@@ -1,4 +1,8 @@
 // Bot nicknames are composed: a first word joined to a second.
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "game/config/config.h"
 
@@ -19,10 +23,21 @@ constexpr std::string_view secondWords =
 constexpr std::size_t differentNames = 3352;
 constexpr std::size_t repeatedNames = 94;
 
+/// A few are written as some players write theirs.
+constexpr std::size_t hyphenated[] = {217, 1409, 2663};
+constexpr std::size_t tagged = 3001;
+
 std::vector<std::string> ComposeNames() {
   std::vector<std::string> names;
   for (const std::string_view first : engine::Split(firstWords)) {
-    for (const std::string_view second : engine::Split(secondWords)) names.push_back(std::string(first).append(second));
+    for (const std::string_view second : engine::Split(secondWords)) {
+      const std::size_t at = names.size();
+      if (at == tagged) {
+        names.push_back(fmt::format("[{}]_{}", first, second));
+      } else {
+        names.push_back(fmt::format("{}{}{}", first, std::ranges::count(hyphenated, at) ? "-" : "", second));
+      }
+    }
   }
   names.resize(differentNames);
   for (std::size_t i = 0; i < repeatedNames; ++i) names.push_back(names[i * (differentNames / repeatedNames)]);

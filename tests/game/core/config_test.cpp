@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "engine/data/document.h"
 #include "game/config/enumerators.h"
 
@@ -36,7 +40,20 @@ TEST(Config, BotNamesAreSingleWordsAndFewRepeat) {
   const auto& names = Config::botNames();
   EXPECT_EQ(names.size(), 3446);
   EXPECT_EQ(std::set(names.begin(), names.end()).size(), 3352);
-  EXPECT_THAT(names, testing::Each(testing::MatchesRegex("[A-Za-z]{2,21}")));
+  const auto count = [&](char c) {
+    return std::ranges::count_if(names, [c](const std::string& name) { return name.find(c) != std::string::npos; });
+  };
+  for (const std::string& name : names) {
+    EXPECT_TRUE(name.size() >= 2 && name.size() <= 21) << name;
+    const auto isAllowed = [](char c) {
+      return std::isalpha(c) || std::string_view("-_[]").find(c) != std::string_view::npos;
+    };
+    EXPECT_TRUE(std::ranges::all_of(name, isAllowed)) << name;
+  }
+  EXPECT_GT(count('-'), 0);
+  EXPECT_LT(count('-'), 10);
+  EXPECT_EQ(count('_'), 1);
+  EXPECT_EQ(count('['), 1);
 }
 
 }  // namespace
