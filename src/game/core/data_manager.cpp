@@ -118,7 +118,10 @@ void DataManager::Recover() {
   // Without its id, an account that was never linked would be lost for good.
   for (const StorageDataField field : {NAME, CUSTOM_ID})
     Read(NameOf(field), std::get<std::string>(_storageData[field]));
+  std::string setAside;
+  const bool hasSetAside = Read(unknownCustomIdsKey, setAside);
   Preferences::Current().DeleteAll();
+  if (hasSetAside) Preferences::Current().Set(unknownCustomIdsKey, setAside);
   SavePlayerData();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "game/config/enum_names.h"
@@ -24,6 +25,9 @@ inline constexpr ShopGrid emptyShopGrid{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
 
 using StorageValue = std::variant<std::string, int, bool, ShopGrid>;
 
+/// The stored preference that keeps, apart by blanks, the ids that the server did not know. Credentials too.
+inline constexpr std::string_view unknownCustomIdsKey = "UNKNOWN_CUSTOM_IDS";
+
 class IDataManager : public IService {
  public:
   /// Every field but NONE, each holding a value of its own type.
@@ -41,7 +45,7 @@ class IDataManager : public IService {
   virtual void SavePlayerData() = 0;
   /// Does nothing: each field is reset by whoever owns it.
   void ResetPlayerData() {}
-  /// An unreadable value resets everything stored but the account's name and id.
+  /// An unreadable value resets everything stored but the account's name and id, and the ids set aside.
   virtual void LoadPlayerData() = 0;
 };
 

@@ -15,8 +15,6 @@ using namespace request;
 namespace {
 
 constexpr int triesForUserData = 3;
-/// The stored preference that keeps the ids which the server did not know, apart by blanks.
-constexpr std::string_view unknownIdsKey = "UNKNOWN_CUSTOM_IDS";
 
 const std::string& StoredId() { return MM::DataManager().GetString(StorageDataField::CUSTOM_ID); }
 
@@ -59,8 +57,8 @@ void BackendManager::LoginWithCustomID(const std::string& id, Success onSuccess,
 // The id is kept: it opens the account again should the server's data come back from a backup.
 void BackendManager::SetStoredAccountAside() {
   engine::Preferences& preferences = engine::Preferences::Current();
-  const std::optional<std::string> earlier = preferences.Get<std::string>(unknownIdsKey);
-  preferences.Set(unknownIdsKey, earlier ? *earlier + " " + StoredId() : StoredId());
+  const std::optional<std::string> earlier = preferences.Get<std::string>(unknownCustomIdsKey);
+  preferences.Set(unknownCustomIdsKey, earlier ? *earlier + " " + StoredId() : StoredId());
 
   IDataManager& data = MM::DataManager();
   data.Set(StorageDataField::CUSTOM_ID, std::string());

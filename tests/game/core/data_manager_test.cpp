@@ -43,10 +43,12 @@ TEST_F(LocalData, AnUnreadableValueResetsAllButTheAccount) {
     stored.Set("CUSTOM_ID", "secret");
     stored.Set("GOLD", 50);
     stored.Set("musicVolume", 0.0f);
+    stored.Set("UNKNOWN_CUSTOM_IDS", "older");
     stored.Set(key, text);
     data.LoadPlayerData();
     EXPECT_EQ(data.GetString(NAME), "Ada");
     EXPECT_EQ(stored.Get<std::string>("CUSTOM_ID"), "secret");
+    EXPECT_EQ(stored.Get<std::string>("UNKNOWN_CUSTOM_IDS"), "older");
     EXPECT_EQ(stored.Get<int>("GOLD"), 0);
     EXPECT_EQ(data.charactersToBuy(), emptyShopGrid);
     EXPECT_FALSE(stored.HasKey("musicVolume"));
