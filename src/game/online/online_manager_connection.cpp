@@ -57,6 +57,7 @@ void OnlineManager::OnConnected() {
 
 void OnlineManager::OnDisconnected(DisconnectCause cause) {
   Log(fmt::format("OnDisconnected. Reason: {}", CauseName(cause)));
+  Log(fmt::format("{}\t {}", NameOf(MM::StateManager().Scene()), NameOf(MM::StateManager().AppState())));
   _onConnectToMasterAction = {};
   if (const auto onFailure = std::exchange(_onConnectToMasterFailAction, {})) onFailure(std::string(CauseName(cause)));
   if (cause == DisconnectCause::ByClient) return;
