@@ -3,6 +3,8 @@
 // arrives), actions (what seats do), master (when a phase ends) and phases (what every client does then).
 #pragma once
 
+#include <map>
+
 #include "game/core/game_timer.h"
 #include "game/online/i_online_manager.h"
 #include "game/online/room_state.h"
@@ -129,6 +131,7 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
   void CheckIsAllEndFight(int index);
   void CheckIsAllEndBattle(int index);
   void EnterWaitShopIfAllEnded();
+  void SettleUnreported(RoomRecords& records);
   bool IsDoneWithPhase(const NetPlayer& record) const;
   /// The master writes the next phase, if everybody is done or `isForced`.
   void AdvancePhase(bool isForced);
@@ -163,6 +166,11 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
   bool _isPhaseInFlight = false;
   /// The check timer has fired in this phase.
   bool _isCheckOverdue = false;
+  /// How often the room has refused this phase's change because a seat's record had moved on.
+  int _refusedPhases = 0;
+  /// The rounds that the master has settled for silent seats in this round's end, by seat. A change that the room
+  /// refuses is built again with them, so that no round is settled, nor its damage booked, twice.
+  std::map<int, NetPlayer> _settled;
   /// The seats that have paid for a reroll in this round and wait for its offer, once for each reroll.
   std::vector<int> _openRerolls;
   bool _isLoadingAccount = false;

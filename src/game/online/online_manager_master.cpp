@@ -20,19 +20,12 @@ constexpr float battlePhaseSeconds = Config::waitBattleTime + Config::battleTime
 constexpr float secondsWorthShopping = 11;
 /// Far more than a match has. A peer's false sales must not swell the list beyond what the room takes.
 constexpr std::size_t mostCopiesListed = 4000;
+/// A seat that never stops writing holds up the phase no more often than this.
+constexpr int mostRefusedPhases = 3;
 /// For a round that nobody has fought.
 constexpr std::array unfoughtResults{RoundResult::NONE, RoundResult::WIN, RoundResult::LOSE};
 
 bool IsListed(const std::vector<int>& seats, int seat) { return std::ranges::count(seats, seat) > 0; }
-
-void SettleUnreported(RoomRecords& records, int wave) {
-  IGameManager& match = MM::GameManager();
-  for (NetPlayer& record : records) {
-    if (IsOut(record) || record.currentLvl != wave) continue;
-    const BattleController* battle = match.GetBattleController(record.playerIndex);
-    record.CalcLevelResult(battle ? match.GetResult(record.playerIndex) : Random::Pick(unfoughtResults), battle, false);
-  }
-}
 
 }  // namespace
 
@@ -113,6 +106,20 @@ void OnlineManager::CheckIsAllEndBattle(int index) {
   AdvancePhase(index == timeOut);
 }
 
+void OnlineManager::SettleUnreported(RoomRecords& records) {
+  IGameManager& match = MM::GameManager();
+  for (NetPlayer& record : records) {
+    if (IsOut(record) || record.currentLvl != GetNetWave()) continue;
+    const auto [settled, isNew] = _settled.try_emplace(record.playerIndex, record);
+    if (isNew) {
+      const BattleController* battle = match.GetBattleController(record.playerIndex);
+      settled->second.CalcLevelResult(battle ? match.GetResult(record.playerIndex) : Random::Pick(unfoughtResults),
+                                      battle, false);
+    }
+    record = settled->second;
+  }
+}
+
 bool OnlineManager::IsDoneWithPhase(const NetPlayer& record) const {
   if (record.isReady || IsOut(record)) return true;
   switch (GetNetPhase()) {
@@ -141,7 +148,7 @@ void OnlineManager::AdvancePhase(bool isForced) {
     OpenBattle(records);
     WritePhase(GamePhase::BATTLE, battlePhaseSeconds, records);
   } else {
-    SettleUnreported(records, GetNetWave());
+    SettleUnreported(records);
     OpenNextShop(records, pool, Rooms().ServerTimestamp());
     WritePhase(GamePhase::SHOP, ShopSeconds(records[MyIndex()].currentLvl), records,
                {{KeyOf(RoomProperties::VAWE), std::to_string(GetNetWave() + 1)}});
@@ -155,8 +162,15 @@ void OnlineManager::WritePhase(GamePhase phase, float seconds, RoomRecords& reco
   pool.resize(std::min(pool.size(), mostCopiesListed));
   values[KeyOf(RoomProperties::POOL)] = ListText(pool);
   for (NetPlayer& record : records) values.insert(RecordEntry(record));
+  // The change carries each seat's record as it last came here. Should a newer one reach the room first, a seat's last
+  // sale or reroll, the room refuses the change, which is built again once that record is here too.
+  net::Properties expected;
+  for (int seat = 0; seat < seatCount && _refusedPhases < mostRefusedPhases; ++seat) {
+    const RoomProperties key = GetPlayerDataPropery(seat);
+    expected[KeyOf(key)] = TextOf(Properties(), key);
+  }
   _isPhaseInFlight = true;
-  UpdateRoomData(RoomUpdateType::CHANGE_PHASE, std::move(values));
+  UpdateRoomData(RoomUpdateType::CHANGE_PHASE, std::move(values), std::move(expected));
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ void OnlineManager::OnChangePhase(const net::Properties& written) {
   }
   _roomRecords = std::move(records);
   _isPhaseInFlight = false;
+  _refusedPhases = 0;
+  _settled.clear();
   if (!IsPlaying()) return;
 
   const float seconds = TimeToDeadline(written, Rooms().ServerTimestamp());

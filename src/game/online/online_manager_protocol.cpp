@@ -150,6 +150,12 @@ void OnlineManager::OnWriteRefused(const net::Properties& refused, const net::Er
   Log("OnWriteRefused: " + error.message);
   if (refused.contains(KeyOf(PHASE))) _isPhaseInFlight = false;
   if (error.code != net::ErrorCode::Outdated) return;
+  if (refused.contains(KeyOf(PHASE))) {
+    // A seat's newer record got there first, and has come here by now. Where the phase itself has moved on, the check
+    // finds nothing left to do.
+    ++_refusedPhases;
+    AdvancePhase(_isCheckOverdue);
+  }
   if (refused.contains(KeyOf(LEAVERS))) UpdateLeavers();
   if (!refused.contains(KeyOf(PLAYER_REROLL_CONFIRM))) return;
   const auto isOvertaken = [&](int seat) { return refused.contains(KeyOf(GetPlayerDataPropery(seat))); };

@@ -78,6 +78,78 @@ TEST_F(OnlineRounds, ARecordThatCrossesAPhaseChangeIsNotStored) {
   EXPECT_FALSE(peer.Record(0).isReady);
 }
 
+TEST_F(OnlineRounds, ASaleOrRerollThatReachesTheRoomJustBeforeAForcedPhaseHolds) {
+  Peer& peer = PlayWithPeer();
+  MM::AIManager().StopTimers();
+  NetPlayer bought = peer.Record(1);
+  const int heroId = bought.charactersToBuy[0][0];
+  bought.charactersToBuy[0][1] = cardBought;
+  bought.AddCharacterToHand(NewHero(heroId));
+  peer.Act("PLAYER_BUY", bought);
+  Step(0.5f);
+  ASSERT_EQ(Seat(1).HandHeroes().size(), 1);
+
+  NetPlayer sold = peer.Record(1);
+  sold.playerHandCharacters = EmptyHand();
+  sold.gold += 1;
+  NetPlayer rerolled = sold;
+  rerolled.gold -= Config::priceOfRoll;
+  const int poolBefore = PoolSize();
+  // The master's time-out is on its way to the room when the seat's last action overtakes it.
+  Link().SetDelay(slow);
+  Online().CheckTimer()->Start(0);
+  Step(Time::frame);
+  peer.Act("PLAYER_SELL", sold, "[" + std::to_string(heroId) + ",0]");
+  peer.Act("PLAYER_REROLL", rerolled);
+  AwaitPhase(GamePhase::WAIT_BATTLE, 0);
+  Step(1);
+  // The battle would have put a hero still held on the board.
+  const NetPlayer held = peer.Record(1);
+  EXPECT_TRUE(held.playerBoardCharacters.empty());
+  EXPECT_EQ(held.gold, rerolled.gold);
+  EXPECT_TRUE(Seat(1).playerBoardCharacters.empty());
+  EXPECT_EQ(Seat(1).gold, rerolled.gold);
+  EXPECT_NE(held.charactersToBuy, rerolled.charactersToBuy);
+  // The sold copy and the four unsold cards are back, the five new ones out.
+  EXPECT_EQ(PoolSize(), poolBefore);
+}
+
+TEST_F(OnlineRounds, ASeatThatNeverStopsWritingHoldsUpAPhaseOnlyAWhile) {
+  Peer& peer = PlayWithPeer();
+  NetPlayer record = peer.Record(1);
+  Link().SetDelay(slow);
+  Online().CheckTimer()->Start(0);
+  for (int frame = 0; frame < 300 && Online().GetNetPhase() == GamePhase::SHOP; ++frame) {
+    record.gold = 1 - record.gold;
+    peer.Act("PLAYER_UPDATE_CHARS", record);
+    Step(Time::frame);
+  }
+  EXPECT_EQ(Online().GetNetPhase(), GamePhase::BATTLE);
+}
+
+TEST_F(OnlineRounds, ARoundsEndThatIsBuiltAgainSettlesASilentSeatOnce) {
+  Peer& peer = PlayWithPeer();
+  int wave = 0;
+  do AwaitPhase(GamePhase::WAIT_BATTLE, ++wave);
+  while (!IsSeat(Seat(1).opponentIndex) && wave < 8);
+  const int opponent = Seat(1).opponentIndex;
+  ASSERT_TRUE(IsSeat(opponent));
+  const int health = peer.Record(1).playerHealth;
+  // The battles are over here, and the silent seat's is settled at the time-out, which its own write overtakes.
+  Step(45);
+  NetPlayer record = peer.Record(1);
+  record.gold += 1;
+  Link().SetDelay(slow);
+  Online().CheckTimer()->Start(0);
+  Step(Time::frame);
+  peer.Act("PLAYER_UPDATE_CHARS", record);
+  AwaitPhase(GamePhase::SHOP, wave + 1);
+  Step(1);
+  const int lost = health - peer.Record(1).playerHealth;
+  EXPECT_GT(lost, 0);
+  EXPECT_EQ(Online().GetPlayerDamage(opponent), lost);
+}
+
 TEST_F(OnlineRounds, ARerollsConfirmationChangesTheOfferOnly) {
   Peer& peer = PlayWithPeer();
   MM::AIManager().StopTimers();
