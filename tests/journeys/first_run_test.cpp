@@ -134,6 +134,11 @@ class FirstRun : public support::GameTest {
     Expect(16);
     Tap(2);
     Expect(16, {Offer(3)});
+    EXPECT_TRUE(Shown(guide + "Panel_Shop6/Text_Tap0"));
+    Tap();  // Not on the offer.
+    EXPECT_TRUE(Shown(guide + "Panel_Shop6/Panel_Error"));
+    EXPECT_FALSE(Shown(guide + "Panel_Shop6/Text_Tap0"));
+    Expect(16, {Offer(3)});
     Click(Offer(3) + "/Image_Character");
     Expect(17, {"Canvas/ShopPopup/Button_Close"});
     Tap();

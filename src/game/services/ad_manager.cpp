@@ -1,5 +1,7 @@
 #include "game/services/ad_manager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/base/console.h"
@@ -61,6 +63,7 @@ void ADManager::ShowAD(AdsType type, AdsCaller caller) {
   adsCaller = caller;
   if (!IsLoaded(type)) return;
   console::Log("ShowRewarded");
+  console::Log("Rewarded!=null");
   IsADOpened = true;
   video.Show();
 }
@@ -69,7 +72,7 @@ void ADManager::OnRewarded(double amount) {
   MM::DebugManager().Log("AD WAS WATCHED. TYPE: " + std::string(NameOf(adsCaller)));
   if (adsCaller != AdsCaller::MENU_REWARD) return;
   // A half goes to the even neighbour.
-  rewards.push_back({.crowns = static_cast<int>(std::nearbyint(amount))});
+  rewards.push_back({.amount = amount, .crowns = static_cast<int>(std::nearbyint(amount))});
   StartHandOff();
 }
 
@@ -87,8 +90,10 @@ void ADManager::StartAdsReconnectTimer() {
 
 void ADManager::DelayOfSeccessedReport(YouBoughtPopup& popup) {
   offeredIn = &popup;
-  MM::AchievementManager().GetAchieve(AchieveName::CULTIVATING_CROWNS);
-  popup.SetADs({.name = "Rewarded Ads", .reward = rewards.front().crowns});
+  const Reward& reward = rewards.front();
+  const bool isAchieved = MM::AchievementManager().GetAchieve(AchieveName::CULTIVATING_CROWNS);
+  console::Log(fmt::format("{} {} {}", isAchieved, reward.amount, reward.crowns));
+  popup.SetADs({.name = "Rewarded Ads", .reward = reward.crowns});
 }
 
 void ADManager::ClaimReward() {

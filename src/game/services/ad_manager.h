@@ -22,6 +22,7 @@ class ADManager final : public IADManager {
 
  private:
   struct Reward {
+    double amount = 0;
     int crowns = 0;
     /// Which of the account's adverts it pays for, so that a repeated claim pays once. 0 until the first claim.
     int number = 0;

@@ -1,4 +1,6 @@
 // The requests that concern other players: friends, the leaderboard and reports.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/services/backend_manager.h"
@@ -67,10 +69,16 @@ void BackendManager::GetUserData(const std::string& backendId, Answer<net::UserD
   Backend().GetUserData(backendId, Reply({"GetUserData"}, onFail, HandTo(onSuccess)));
 }
 
+// Nobody waits for the answer, so a failure is only written down, whole.
 void BackendManager::ReportPlayer(const std::string& problematicPlayerId, PlayerReportType reportType) {
-  const auto onlyLog = [](const std::string&) {};
-  Backend().ReportPlayer(problematicPlayerId, std::string(NameOf(reportType)),
-                         Reply({"ReportPlayer", "SUCCESS"}, onlyLog, Then({})));
+  const std::string reason(NameOf(reportType));
+  Backend().ReportPlayer(problematicPlayerId, reason, WhileAlive(*this, [reason](const net::Result<net::Done>& result) {
+                           IDebugManager& log = MM::DebugManager();
+                           if (result) return log.Log("ReportPlayer SUCCESS!!!");
+                           log.LogError("ReportPlayer Fail!!!");
+                           log.LogError(fmt::format("Report ({}): error {}: {}", reason,
+                                                    static_cast<int>(result.error->code), result.error->message));
+                         }));
 }
 
 }  // namespace game

@@ -95,7 +95,7 @@ TEST_F(Social, OnlyAWellFormedMessageInItsTrueSendersNameIsKept) {
   EXPECT_EQ(MM::ChatManager().ChatMessages().front().message, "x");
 }
 
-TEST_F(Social, TheLogNamesEachStoredStatisticButNoMessageText) {
+TEST_F(Social, TheLogNamesEachStoredStatisticAndFailedReportButNoMessageText) {
   using enum UserStatisticType;
   options.debug = true;
   Restart();
@@ -106,8 +106,14 @@ TEST_F(Social, TheLogNamesEachStoredStatisticButNoMessageText) {
         {{SOLO_RANKED_RATING, 1510}, {SOLO_RANKED_GAMES_COUNT, 1}, {SOLO_RANKED_WINS_COUNT, 1}}, ok, fail);
   };
   EXPECT_EQ(Await(store), "ok");
+  Backend().ReportPlayer("nobody", PlayerReportType::offensive_name);
+  Settle();
 
   const std::string log = Text("Canvas/DeveloperDebugPage/Text_Log");
+  EXPECT_THAT(log, testing::HasSubstr("ReportPlayer Fail!!!"));
+  EXPECT_THAT(log, testing::HasSubstr("Report (offensive_name)"));
+  // A report is nobody's failure to hear of, so it has no error text.
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("ERROR!!! ")));
   EXPECT_THAT(log, testing::HasSubstr("OnPrivateMessage"));
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("dawn")));
   const std::string line = "UpdateUserStatistic SUCCESS!!!";

@@ -115,7 +115,6 @@ void TutorialPage::UncoverOffers(std::string_view cover) {
   for (const ObjectRef& piece : panels[currentPage]->Children()) {
     if (piece->Name().starts_with(backdropPrefix)) piece->SetActive(piece->Name() != cover);
   }
-  Swap({"Text_Tap0"}, {"Text_Tap1"});
 }
 
 void TutorialPage::SecondShopPhaseShowMessage() {
@@ -126,7 +125,7 @@ void TutorialPage::SecondShopPhaseShowMessage() {
       break;
     case 1: Swap({"Panel_Message1"}, {"Panel_Message2"}); break;
     case 2:
-      Swap({"Panel_Message2"}, {"Panel_Message3"});
+      Swap({"Panel_Message2", "Text_Tap0"}, {"Panel_Message3", "Text_Tap1"});
       UncoverOffers("Image_Fade7");
       break;
     default: Swap({"Panel_Message3"}, {"Panel_Error"}); break;
@@ -140,7 +139,11 @@ void TutorialPage::ThirdShopPhaseShowMessage() {
       Swap({"Panel_Message1"}, {"Panel_Message2"});
       UncoverOffers("Image_Fade5");
       break;
-    default: Swap({"Text_Tap1"}, {"Panel_Error"}); break;
+    case 2:
+      Swap({"Text_Tap0", "Text_Tap1"}, {"Panel_Error"});
+      UncoverOffers("Image_Fade5");
+      break;
+    default: break;
   }
 }
 
