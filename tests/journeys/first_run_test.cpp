@@ -49,15 +49,18 @@ class FirstRun : public support::GameTest {
     EXPECT_THAT(HitAt(PointOf(guide + "Button_Home")), testing::StartsWith(guide + "Button_Home")) << phase;
     for (const char* screen : {"Canvas/GamePage", "Canvas/ShopPopup"}) ExpectCovered(*ObjectAt(screen), open);
     ExpectArrowsClear(phase);
+    if (std::ranges::find(open, hand) != open.end()) ExpectHeroesInSight(phase);
   }
 
-  /// No arrow lies over a text of the guide's, and the one at the hand points at a card.
+  /// No arrow, wherever it bobs, lies over a text of the guide's or of the screens below, and the one at the hand
+  /// points at a card.
   void ExpectArrowsClear(int phase) {
     std::vector<const Object*> arrows;
     std::vector<const Object*> texts;
     Collect(*ObjectAt(guide), arrows, texts);
+    for (const char* screen : {"Canvas/GamePage", "Canvas/ShopPopup"}) Collect(*ObjectAt(screen), arrows, texts);
     for (const Object* arrow : arrows) {
-      const ui::Box head = arrow->Get<ui::Rect>("Head")->CanvasBox();
+      const ui::Box head = Reach(*arrow);
       for (const Object* text : texts) {
         EXPECT_TRUE(head.Intersect(text->Get<ui::Rect>()->CanvasBox()).IsEmpty())
             << phase << ": " << arrow->Path() << " over " << text->Path();
@@ -68,11 +71,39 @@ class FirstRun : public support::GameTest {
     }
   }
 
+  /// All that the head of an arrow covers as it bobs: from its tip to where the bob takes it farthest.
+  static ui::Box Reach(const Object& arrow) {
+    constexpr float farthest = 76;  // From the tip to the head's middle, in the arrow's own units.
+    const ui::Box head = arrow.Get<ui::Rect>("Head")->CanvasBox();
+    const Vec2 tip = arrow.Get<ui::Rect>()->Center();
+    const Vec2 away = head.Center() - tip;
+    const Vec2 beyond = away * (farthest / glm::length(away) - 1);
+    return {glm::min(glm::min(head.min, tip), head.min + beyond), glm::max(glm::max(head.max, tip), head.max + beyond)};
+  }
+
+  /// While the board is open to a drag, the guide's words leave the bar and the stars over each hero in sight.
+  void ExpectHeroesInSight(int phase) {
+    std::vector<ui::Box> words;
+    for (const ObjectRef& panel : ObjectAt(guide)->Children()) CollectWords(*panel, words);
+    for (const ObjectRef& bar : ObjectAt("Canvas/Bars")->Children()) {
+      if (!bar->IsActive()) continue;
+      const ui::Box top = bar->Get<ui::Rect>("Stars")->CanvasBox();
+      const ui::Box whole{glm::min(bar->Get<ui::Rect>()->CanvasBox().min, top.min), top.max};
+      for (const ui::Box& box : words) EXPECT_TRUE(whole.Intersect(box).IsEmpty()) << phase << ": " << bar->Path();
+    }
+  }
+
   static void Collect(const Object& object, std::vector<const Object*>& arrows, std::vector<const Object*>& texts) {
     if (!object.IsActive()) return;
     if (object.Name().starts_with("Arrow") && object.Find("Head")) arrows.push_back(&object);
     if (object.Find<ui::Text>()) texts.push_back(&object);
     for (const ObjectRef& child : object.Children()) Collect(*child, arrows, texts);
+  }
+
+  static void CollectWords(const Object& object, std::vector<ui::Box>& words) {
+    if (!object.IsActive()) return;
+    if (object.Find("Guide")) words.push_back(object.Get<ui::Rect>()->CanvasBox());
+    for (const ObjectRef& child : object.Children()) CollectWords(*child, words);
   }
 
   static std::string HitAt(Vec2 point) {

@@ -131,6 +131,34 @@ TEST_F(GamePageScreen, TheExperienceBarFinishesALevelBeforeItShowsTheNext) {
   EXPECT_EQ(Own().gold, 4);
 }
 
+/// From 1 of 2, four points more: the bar runs on to the end of that level, then from 0 to the 3 of 4 carried over.
+TEST_F(GamePageScreen, ALevelUpThatCarriesExperienceOverFillsTheBarFromWhereItStood) {
+  const auto bar = ObjectAt(playerPanel + "Slider_Exp")->Get<ui::Slider>();
+  Own().playerLvl = 2;
+  Own().exp = 1;
+  Page().SetExp();
+  Step(5);
+  ASSERT_EQ(bar->Value(), 1);
+  Own().gold = 4;
+  Click(playerPanel + "Button_Buy");
+  ASSERT_EQ(Own().playerLvl, 3);
+  EXPECT_EQ(Text(playerPanel + "Text_Exp"), "EXP 2/2");
+
+  std::vector<float> shares{bar->Value() / bar->MaxValue()};
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames(1);
+    shares.push_back(bar->Value() / bar->MaxValue());
+  }
+  const auto drop = std::ranges::adjacent_find(shares, std::greater{});
+  ASSERT_NE(drop, shares.end());
+  EXPECT_FLOAT_EQ(shares.front(), 0.5f);
+  EXPECT_NEAR(*drop, 1, 0.01f);  // Its last frame before it is emptied.
+  EXPECT_TRUE(std::ranges::is_sorted(shares.begin(), drop + 1));
+  EXPECT_TRUE(std::ranges::is_sorted(drop + 1, shares.end()));
+  EXPECT_FLOAT_EQ(shares.back(), 0.75f);
+  EXPECT_EQ(Text(playerPanel + "Text_Exp"), "EXP 3/4");
+}
+
 TEST_F(GamePageScreen, ALostRoundShowsItsCostAndTheTrailFollowsTheHealth) {
   const auto trail = ObjectAt(playerPanel + "Slider_Hp/Slider_Yellow")->Get<ui::Slider>();
   OnBoard(guard, {0, 0});

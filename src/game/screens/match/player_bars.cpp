@@ -57,6 +57,7 @@ ExperienceBar::ExperienceBar(ObjectRef bar, ObjectRef text) : DoubleBar(std::mov
 
 void ExperienceBar::Set(int newExp, int newLevel) {
   const bool sameLevel = newLevel == level;
+  const bool levelledUp = newLevel > level;
   exp = newExp;
   level = newLevel;
 
@@ -69,7 +70,8 @@ void ExperienceBar::Set(int newExp, int newLevel) {
     return;
   }
 
-  isFull = exp == 0 && level > 0;
+  // A completed level runs to the end of its bar from where the bar stood; what was carried over follows from 0.
+  isFull = level > 0 && (exp == 0 || levelledUp);
   if (isFull) {
     const int completed = Config::playerExperienceSteps.at(level - 1);
     ShowText(fmt::format("EXP {0}/{0}", completed));
@@ -90,11 +92,13 @@ void ExperienceBar::Update() {
   ShowMoving(filling);
   if (filling) return;
 
-  timer.ClearCurrentValue();
   if (isFull) {
+    isFull = false;
     slider->SetValue(0);
     SetExpTextsAndValues();
+    if (exp > 0) return;
   }
+  timer.ClearCurrentValue();
 }
 
 void ExperienceBar::SetExpTextsAndValues() {
