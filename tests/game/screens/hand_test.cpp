@@ -45,6 +45,24 @@ TEST_F(HandCards, EveryPlaceReachesEveryOwnCellOnAnyScreen) {
   }
 }
 
+TEST_F(HandCards, OpenAPlaceAtRounds14And24AndCountFreePlacesOnlyWhileAShownOneIsFree) {
+  for (const auto [round, shown] : {std::pair{13, 8}, {14, 9}, {23, 9}, {24, 10}}) {
+    Own().currentLvl = round;
+    Page().UpdatePlayerHand(round);
+    for (int place = 0; place < playersHandMaxCount; ++place) {
+      EXPECT_EQ(Shown(Card(place)), place < shown) << "round " << round << ", place " << place;
+    }
+  }
+
+  // The hidden places count too, but only while a shown one is free.
+  Own().currentLvl = 5;
+  Page().UpdatePlayerHand(5);
+  for (int card = 0; card < 7; ++card) InHand(other, maxStar);
+  EXPECT_EQ(Page().GetCountOfFreeSlots(), 3);
+  InHand(other, maxStar);
+  EXPECT_EQ(Page().GetCountOfFreeSlots(), 0);
+}
+
 TEST_F(HandCards, ADragAlongTheHandCarriesItsCardPastTheOthers) {
   for (const int id : {13, 15, 6}) InHand(id);
   Drag(Card(0), Card(2));

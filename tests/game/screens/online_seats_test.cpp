@@ -68,6 +68,22 @@ TEST_F(OnlineSeats, WatchingAnotherShowsItsHandButBuysForTheOwnSeat) {
   EXPECT_EQ(Seat(0).gold, 0);
 }
 
+TEST_F(OnlineSeats, NameTheOwnOpponentInCapitalsAndKeepTheCaptionUntilThePairingIsKnown) {
+  const std::string caption = page + "SafeArea_Panel/Panel_TopCenter/Text_TypesEnemies";
+  Seat(3).playerName = "Bob the 3rd";
+  const std::pair<int, std::string> rows[] = {
+      {3, "BOB THE 3RD"},
+      {NetPlayer::unpaired, "BOB THE 3RD"},
+      {NetPlayer::creepOpponent, "CELLAR RATS"},
+      {NetPlayer::unpaired, "CELLAR RATS"},
+  };
+  for (const auto& [opponent, shown] : rows) {
+    Seat(0).opponentIndex = opponent;
+    Page().SetMobType();
+    EXPECT_EQ(Text(caption), shown) << "against " << opponent;
+  }
+}
+
 TEST_F(OnlineSeats, MarkTheWatchedSeatAndThoseWhoFightTheOwnOutsideTheShop) {
   // The own opponent is seat 3, and seat 5 fights a copy of the own line-up.
   const auto mark = [](int seat) -> std::string {
