@@ -46,7 +46,7 @@ TEST_F(HandCards, EveryPlaceReachesEveryOwnCellOnAnyScreen) {
 }
 
 TEST_F(HandCards, OpenAPlaceAtRounds14And24AndCountFreePlacesOnlyWhileAShownOneIsFree) {
-  for (const auto [round, shown] : {std::pair{13, 8}, {14, 9}, {23, 9}, {24, 10}}) {
+  for (const auto& [round, shown] : {std::pair{13, 8}, {14, 9}, {23, 9}, {24, 10}}) {
     Own().currentLvl = round;
     Page().UpdatePlayerHand(round);
     for (int place = 0; place < playersHandMaxCount; ++place) {
