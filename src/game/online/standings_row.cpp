@@ -10,6 +10,7 @@
 #include "game/battle/synergy.h"
 #include "game/config/config.h"
 #include "game/core/mm.h"
+#include "game/core/ui/list_rows.h"
 #include "game/match/record_checks.h"
 #include "game/online/match_booking.h"
 #include "game/online/standings.h"
@@ -35,12 +36,6 @@ std::vector<std::pair<Kind, int>> CountCarriers(const UnitList& heroes, auto kin
     }
   }
   return counts;
-}
-
-ObjectRef ShownClone(const ObjectRef& original) {
-  ObjectRef clone = original->Clone(original->Parent());
-  clone->SetActive(true);
-  return clone;
 }
 
 }  // namespace
@@ -96,7 +91,7 @@ void StandingsRow::ShowAward(int place, bool isOwn) const {
 }
 
 void StandingsRow::AddHeroCard(const CharacterData& hero) const {
-  const ObjectRef card = ShownClone(Part("HorizontalLayoutGroup_HeroesOnBoard/Hero"));
+  const ObjectRef card = AddRow(Part("HorizontalLayoutGroup_HeroesOnBoard/Hero"));
   card->Get<ui::Image>("Image_Character")->SetSprite(ui::Sprite::Named(hero.CharacterImage()));
   for (const ObjectRef& star : card->Get("Image_LevelBack/HorizontalLayoutGroup_Stars")->Children()) {
     star->SetActive(star->SiblingIndex() <= hero.level);
@@ -118,7 +113,7 @@ void StandingsRow::AddBadges(const UnitList& heroes) const {
 void StandingsRow::AddBadge(const Synergy& synergy, int heroCount) const {
   const auto reached = std::ranges::count_if(synergy.BuffSteps(), [heroCount](int step) { return step <= heroCount; });
   if (reached == 0) return;
-  const ObjectRef badge = ShownClone(Part("HorizontalLayoutGroup_SynergiesIcon/Baffs"));
+  const ObjectRef badge = AddRow(Part("HorizontalLayoutGroup_SynergiesIcon/Baffs"));
   badge->Get<ui::Image>("Image_AbilityIcons")->SetSprite(ui::Sprite::Named(synergy.Sprite()));
   for (int step = 1; step <= badgeSteps; ++step) {
     badge->Get(fmt::format("Image_Baff_{}", step))->SetActive(step <= reached);

@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/mm.h"
+#include "game/core/ui/list_rows.h"
 #include "game/core/ui/ui_element.h"
-#include "game/screens/social/list_rows.h"
 #include "game/services/i_achievement_manager.h"
 #include "game/services/i_backend_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/mm.h"
-#include "game/screens/social/list_rows.h"
+#include "game/core/ui/list_rows.h"
 #include "game/services/i_backend_manager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/ui/i_ui_manager.h"
-#include "game/screens/social/list_rows.h"
+#include "game/core/ui/list_rows.h"
 #include "game/screens/social/player_leaderboard_info_popup.h"
 #include "game/services/i_backend_manager.h"
 #include "game/services/ranked_standing.h"

@@ -3,8 +3,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/ui/i_ui_manager.h"
+#include "game/core/ui/list_rows.h"
 #include "game/screens/menu/menu_page.h"
-#include "game/screens/social/list_rows.h"
 #include "game/services/i_backend_manager.h"
 #include "game/services/i_chat_manager.h"
 

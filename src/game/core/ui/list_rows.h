@@ -1,4 +1,4 @@
-// The rows of a list are copies of a hidden one.
+// The rows of a list are copies of a hidden one, shown last in its parent.
 #pragma once
 
 #include "game/core/engine_types.h"
