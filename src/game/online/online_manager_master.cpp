@@ -165,9 +165,11 @@ void OnlineManager::WritePhase(GamePhase phase, float seconds, RoomRecords& reco
   // The change carries each seat's record as it last came here. Should a newer one reach the room first, a seat's last
   // sale or reroll, the room refuses the change, which is built again once that record is here too.
   net::Properties expected;
-  for (int seat = 0; seat < seatCount && _refusedPhases < mostRefusedPhases; ++seat) {
-    const RoomProperties key = GetPlayerDataPropery(seat);
-    expected[KeyOf(key)] = TextOf(Properties(), key);
+  if (_refusedPhases < mostRefusedPhases) {
+    for (int seat = 0; seat < seatCount; ++seat) {
+      const RoomProperties key = GetPlayerDataPropery(seat);
+      expected[KeyOf(key)] = TextOf(Properties(), key);
+    }
   }
   _isPhaseInFlight = true;
   UpdateRoomData(RoomUpdateType::CHANGE_PHASE, std::move(values), std::move(expected));

@@ -72,10 +72,12 @@ void BackendManager::GetUserData(const std::string& backendId, Answer<net::UserD
 // Nobody waits for the answer, so a failure is only written down, whole.
 void BackendManager::ReportPlayer(const std::string& problematicPlayerId, PlayerReportType reportType) {
   const std::string reason(NameOf(reportType));
-  Backend().ReportPlayer(problematicPlayerId, reason, WhileAlive(*this, [reason](const net::Result<net::Done>& result) {
+  const LogLines lines("ReportPlayer", "SUCCESS");
+  Backend().ReportPlayer(problematicPlayerId, reason,
+                         WhileAlive(*this, [reason, lines](const net::Result<net::Done>& result) {
                            IDebugManager& log = MM::DebugManager();
-                           if (result) return log.Log("ReportPlayer SUCCESS!!!");
-                           log.LogError("ReportPlayer Fail!!!");
+                           if (result) return log.Log(lines.success);
+                           log.LogError(lines.failure);
                            log.LogError(fmt::format("Report ({}): error {}: {}", reason,
                                                     static_cast<int>(result.error->code), result.error->message));
                          }));
