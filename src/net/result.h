@@ -24,7 +24,8 @@ enum class ErrorCode {
   WrongPrice,
   LimitReached,
   NotAllowed,
-  Outdated,  ///< The room no longer holds what a write expected.
+  Outdated,    ///< The room no longer holds what a write expected.
+  OverBudget,  ///< The address, the account or the server holds as much of something as it may.
 };
 
 struct Error {

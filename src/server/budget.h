@@ -1,0 +1,62 @@
+// What clients may make the server hold: counted by address, by account where there is one, and in total, so that
+// no one host or account can take what the others need. Used from any thread.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "net/clock.h"
+#include "server/log.h"
+
+namespace server {
+
+struct Limits {
+  static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+  std::size_t perAddress = none;
+  std::size_t perAccount = none;
+  std::size_t total = none;
+};
+
+class Budget {
+ public:
+  /// `what` names the resource in refusals and in the log, in the plural: "rooms", "bytes of room properties".
+  Budget(std::string what, Limits limits, const net::Clock& clock, Log log);
+
+  /// Takes `amount` if it fits within every limit. Else throws a `Refusal` that says which limit is reached, and logs
+  /// it once a minute for each address. An empty account counts against the address and the total only.
+  void Take(const std::string& address, const std::string& account, std::size_t amount = 1);
+  /// The same, answering false in place of the refusal.
+  [[nodiscard]] bool TryTake(const std::string& address, const std::string& account, std::size_t amount = 1);
+  /// Gives back what `Take` took, in any parts.
+  void Give(const std::string& address, const std::string& account, std::size_t amount = 1);
+
+  std::size_t Held() const;
+  std::size_t HeldBy(const std::string& address) const;
+  const Limits& Limit() const { return limits; }
+
+ private:
+  /// The refusal's text, or empty when the amount fits.
+  std::string Check(const std::string& address, const std::string& account, std::size_t amount) const;
+  void NoteRefusal(const std::string& address);
+
+  const std::string what;
+  const Limits limits;
+  const net::Clock& clock;
+  const Log log;
+  mutable std::mutex mutex;
+  std::size_t total = 0;
+  std::unordered_map<std::string, std::size_t> byAddress;
+  std::unordered_map<std::string, std::size_t> byAccount;
+  /// Refusals since each address was last logged, and when that was.
+  struct Unlogged {
+    net::Millis loggedAt{};
+    std::size_t count = 0;
+  };
+  std::unordered_map<std::string, Unlogged> refusals;
+};
+
+}  // namespace server
