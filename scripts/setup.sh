@@ -115,7 +115,8 @@ fetch_icons() {
   mkdir -p build/icons
   local archive errors
   errors=$(mktemp)
-  if ! archive=$(cd build/icons && npm pack --loglevel=error "$icon_package" 2>"$errors"); then
+  # One retry: npm's default two wait more than a minute before a refused certificate is told.
+  if ! archive=$(cd build/icons && npm pack --loglevel=error --fetch-retries=1 "$icon_package" 2>"$errors"); then
     cat "$errors" >>"$setup_log"
     icons_unfetched "$errors"
   fi
