@@ -128,20 +128,25 @@ fetch_icons() {
 
 # Quotes npm's reason, then says what to do about it.
 icons_unfetched() {
-  local code reason registry advice
+  local code reason registry host advice
   code=$(sed -nE 's/^npm (ERR!|error) code //p' "$1" | head -n 1)
   reason=$(sed -nE 's/^npm (ERR!|error) (network )?//p' "$1" |
     grep -vE '^(code|errno|syscall) |^A complete log|^This is a problem|^In most cases|^If you are behind|^$' | head -n 1)
-  registry=$(npm config get registry 2>/dev/null || echo "npm's registry")
+  registry=$(npm config get registry 2>/dev/null) || registry=
+  host=${registry#*://}
+  host=${host%%/*}
   case $code in
     ENOTFOUND | EAI_AGAIN)
-      advice="The name $registry does not resolve: check that this machine is online, and npm's registry setting." ;;
+      advice="The name $host, npm's registry, does not resolve: check that this machine is online, and that npm's
+registry setting is right (npm config get registry)." ;;
     *CERT* | *SELF_SIGNED* | ERR_TLS*)
-      advice="A certificate was refused. Behind a proxy that shows its own, give npm that certificate: npm config set cafile FILE." ;;
+      advice="A certificate was refused. Behind a proxy that shows its own certificate, give that to npm:
+npm config set cafile FILE." ;;
     ETIMEDOUT | ECONNREFUSED | ECONNRESET | EHOSTUNREACH | ENETUNREACH)
-      advice="$registry cannot be reached: check that this machine is online; behind a proxy, npm config set proxy URL." ;;
+      advice="$host, npm's registry, cannot be reached: check that this machine is online; behind a proxy, give it
+to npm: npm config set proxy URL." ;;
     *)
-      advice="Check that npm reaches $registry (npm ping)." ;;
+      advice="Check that npm reaches its registry, $registry: npm ping." ;;
   esac
   echo "varnholm: cannot fetch the icon set, $icon_package, with npm:" >&2
   echo "  ${reason:-npm failed, and said no more}" >&2
