@@ -61,8 +61,7 @@ is_idle() {
 # one, or else its last lines; and stops.
 step_failed() {
   local part
-  # shellcheck disable=SC2016
-  part=$(sed -n '/^== /h; /^== /!H; ${x; p}' "$setup_log")
+  part=$(awk '/^== / { part = ""; next } { part = part $0 "\n" } END { printf "%s", part }' "$setup_log")
   if [[ ${CI:-} != true ]]; then
     if grep -q '^FAILED: ' <<<"$part"; then
       sed -n '/^FAILED: /,$p' <<<"$part" | grep -vE '^\[[0-9]+/[0-9]+\] ' | head -n 80 >&2
@@ -93,15 +92,16 @@ install_packages() {
     fi
     return
   fi
-  local missing as_root=() through=
+  local missing count as_root=() through=
   missing=$(missing_packages | xargs)
   [[ -n $missing ]] || return 0
+  count=$(wc -w <<<"$missing")
   if ((EUID != 0)); then
     command -v sudo >/dev/null || fail "install these as root, then try again: apt-get install $missing"
     as_root=(sudo)
     through=" through sudo"
   fi
-  step "Installing $(wc -w <<<"$missing") Debian packages$through, as scripts/packages.txt lists"
+  step "Installing $count Debian package$( ((count == 1)) || echo s)$through, as scripts/packages.txt lists"
   # Asked here, so that the password prompt stands on its own line.
   ((EUID == 0)) || sudo -v || fail "sudo refused; install these as root, then try again: apt-get install $missing"
   logged "${as_root[@]}" apt-get update -q
