@@ -38,17 +38,24 @@ relay() {
     width=$(stty size </dev/tty 2>/dev/null | cut -d ' ' -f 2)
     [[ $width =~ ^[0-9]+$ ]] || width=80
   fi
+  local held=()
   while IFS= read -r line || [[ -n $line ]]; do
-    if [[ -n $message ]] && ! is_idle "$line"; then
+    if [[ -n $message ]]; then
+      if is_idle "$line"; then
+        held+=("$line")
+        continue
+      fi
       echo "$message"
       message=
     fi
     if [[ ${CI:-} == true ]]; then
-      printf '%s\n' "$line"
-    elif [[ -n $live && -z $message ]]; then
+      printf '%s\n' "${held[@]}" "$line"
+      held=()
+    elif [[ -n $live ]]; then
       printf '\r\e[K  %s' "${line:0:width-3}"
     fi
   done
+  if [[ ${CI:-} == true && ${#held[@]} -gt 0 ]]; then printf '%s\n' "${held[@]}"; fi
   [[ -z $live ]] || printf '\r\e[K'
 }
 
