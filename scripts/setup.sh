@@ -19,13 +19,14 @@ step() {
   printf '\n== %s\n' "$*" >>"$setup_log"
 }
 
-# logged COMMAND...: runs it with its output in the log, and stops with the output's end if it fails.
+# logged COMMAND...: runs it with its output in the log; if it fails, shows the output's end and returns its status.
 logged() { logged_until_work "" "$@"; }
 
 # logged_until_work MESSAGE COMMAND...: the same, saying MESSAGE once the command shows that it has work to do.
 logged_until_work() {
-  local message=$1 status=0
+  local - message=$1 status=0
   shift
+  set -o pipefail
   "$@" 2>&1 | tee -a "$setup_log" | relay "$message" || status=$?
   ((status == 0)) || step_failed "$status"
 }
@@ -65,7 +66,7 @@ is_idle() {
 }
 
 # Shows the failed step's output, from ninja's first failed command less the other commands' progress where there is
-# one, or else its last lines; and stops.
+# one, or else its last lines; returns the status given.
 step_failed() {
   local part
   part=$(awk '/^== / { part = ""; next } { part = part $0 "\n" } END { printf "%s", part }' "$setup_log")
@@ -77,7 +78,7 @@ step_failed() {
     fi
   fi
   echo "varnholm: that step failed; all that it printed is in $PWD/$setup_log" >&2
-  exit "$1"
+  return "$1"
 }
 
 listed_packages() { grep -v '^#' scripts/packages.txt; }
