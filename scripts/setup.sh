@@ -33,13 +33,12 @@ logged_until_work() {
 
 # relay MESSAGE: prints the output in CI; on a terminal, the latest line of it stands below the step's line.
 relay() {
-  local message=$1 line width live=
+  local message=$1 line width live="" held=()
   if [[ ${CI:-} != true && -t 1 ]]; then
     live=true
     width=$(stty size </dev/tty 2>/dev/null | cut -d ' ' -f 2)
     [[ $width =~ ^[0-9]+$ ]] || width=80
   fi
-  local held=()
   while IFS= read -r line || [[ -n $line ]]; do
     if [[ -n $message ]]; then
       if is_idle "$line"; then
