@@ -91,8 +91,8 @@ bool Filter::Passes(const net::Properties& properties, std::size_t& bytesRead) c
     const auto found = properties.find(term.key);
     if (found == properties.end()) return false;
     std::string_view value = found->second;
+    if (term.test == Term::Test::Like) return term.pattern->Matches(value, bytesRead);
     bytesRead += value.size();
-    if (term.test == Term::Test::Like) return term.pattern->Matches(value);
     const auto number = TakeNumber(value);
     if (!number || !value.empty()) return false;
     return term.test == Term::Test::AtMost ? *number <= term.bound : *number >= term.bound;

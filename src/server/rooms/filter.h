@@ -20,8 +20,8 @@ class Filter {
   /// Whether filters can test the property.
   static bool Sees(std::string_view key) { return key.size() == 2 && key[0] == 'C' && key[1] >= '0' && key[1] <= '9'; }
 
-  /// A property that is missing, or no number where one is compared, fails its term. Adds the length of each value
-  /// tested to `bytesRead`, to which the work done is in proportion.
+  /// A property that is missing, or no number where one is compared, fails its term. Adds the bytes that it read to
+  /// `bytesRead`.
   bool Passes(const net::Properties& properties, std::size_t& bytesRead) const;
   bool Passes(const net::Properties& properties) const {
     std::size_t ignored = 0;

@@ -25,42 +25,51 @@ Like::Like(const std::vector<int>& symbols) {
   }
 }
 
-bool Like::MatchesAt(const Piece& piece, std::string_view text, std::size_t at) {
+bool Like::MatchesAt(const Piece& piece, std::string_view text, std::size_t at, std::size_t& steps) {
   if (piece.symbols.size() > text.size() - std::min(at, text.size())) return false;
   for (std::size_t i = 0; i < piece.symbols.size(); ++i) {
+    ++steps;
     const int symbol = piece.symbols[i];
     if (symbol != anyByte && symbol != static_cast<unsigned char>(text[at + i])) return false;
   }
   return true;
 }
 
-std::size_t Like::EndOfFirst(const Piece& piece, std::string_view text) {
+std::size_t Like::EndOfFirst(const Piece& piece, std::string_view text, std::size_t& steps) {
   const std::uint64_t whole = std::uint64_t{1} << (piece.symbols.size() - 1);
   std::uint64_t state = 0;  // Bit i: the last i + 1 bytes match the piece's first i + 1 symbols.
   for (std::size_t i = 0; i < text.size(); ++i) {
     state = ((state << 1) | 1) & piece.masks[static_cast<unsigned char>(text[i])];
-    if (state & whole) return i + 1;
+    if (state & whole) {
+      steps += i + 1;
+      return i + 1;
+    }
   }
+  steps += text.size();
   return std::string_view::npos;
 }
 
-bool Like::Matches(std::string_view text) const {
-  if (!hasWildcard)
-    return pieces.empty() ? text.empty() : text.size() == pieces[0].symbols.size() && MatchesAt(pieces[0], text, 0);
+bool Like::Matches(std::string_view text, std::size_t& steps) const {
+  if (!hasWildcard) {
+    if (pieces.empty()) return text.empty();
+    return text.size() == pieces[0].symbols.size() && MatchesAt(pieces[0], text, 0, steps);
+  }
   // Each piece taken at its leftmost place leaves the most room for those after it.
   auto first = pieces.begin();
   auto last = pieces.end();
   if (!openStart) {
-    if (!MatchesAt(*first, text, 0)) return false;
+    if (!MatchesAt(*first, text, 0, steps)) return false;
     text.remove_prefix(first++->symbols.size());
   }
   if (!openEnd) {
     const Piece& end = *--last;
-    if (end.symbols.size() > text.size() || !MatchesAt(end, text, text.size() - end.symbols.size())) return false;
+    if (end.symbols.size() > text.size() || !MatchesAt(end, text, text.size() - end.symbols.size(), steps)) {
+      return false;
+    }
     text.remove_suffix(end.symbols.size());
   }
   for (; first != last; ++first) {
-    const std::size_t end = EndOfFirst(*first, text);
+    const std::size_t end = EndOfFirst(*first, text, steps);
     if (end == std::string_view::npos) return false;
     text.remove_prefix(end);
   }

@@ -19,7 +19,8 @@ class Like {
   /// Bytes, and the wildcards above. At most `maxSymbols`.
   explicit Like(const std::vector<int>& symbols);
 
-  bool Matches(std::string_view text) const;
+  /// Adds to `steps` the bytes it compared, so that its cost can be bounded and checked.
+  bool Matches(std::string_view text, std::size_t& steps) const;
 
  private:
   struct Piece {
@@ -28,9 +29,9 @@ class Like {
     std::array<std::uint64_t, 256> masks{};
   };
 
-  static bool MatchesAt(const Piece& piece, std::string_view text, std::size_t at);
+  static bool MatchesAt(const Piece& piece, std::string_view text, std::size_t at, std::size_t& steps);
   /// Where the leftmost match of `piece` ends, or `npos`.
-  static std::size_t EndOfFirst(const Piece& piece, std::string_view text);
+  static std::size_t EndOfFirst(const Piece& piece, std::string_view text, std::size_t& steps);
 
   std::vector<Piece> pieces;
   bool hasWildcard = false;
