@@ -85,12 +85,12 @@ void Budget::NoteRefusal(const std::string& address) {
   auto& unlogged = refusals[address];
   ++unlogged.count;
   const auto now = clock.Now();
-  if (unlogged.count > 1 && now - unlogged.loggedAt < logInterval) return;
+  if (unlogged.loggedAt && now - *unlogged.loggedAt < logInterval) return;
   log(fmt::format("refused {} {} from {}", unlogged.count, what, address));
   unlogged = {.loggedAt = now, .count = 0};
   // Addresses that stopped long ago are forgotten, so the log's own memory stays small.
   if (refusals.size() > 4096)
-    std::erase_if(refusals, [&](const auto& entry) { return now - entry.second.loggedAt >= logInterval; });
+    std::erase_if(refusals, [&](const auto& entry) { return now - *entry.second.loggedAt >= logInterval; });
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ class Budget {
   std::unordered_map<std::string, std::size_t> byAccount;
   /// Refusals since each address was last logged, and when that was.
   struct Unlogged {
-    net::Millis loggedAt{};
+    std::optional<net::Millis> loggedAt;
     std::size_t count = 0;
   };
   std::unordered_map<std::string, Unlogged> refusals;

@@ -1,4 +1,6 @@
 // Hosts other than 127.0.0.1 try to make the rooms hold too much; the player on 127.0.0.1 plays on meanwhile.
+#include <ranges>
+
 #include "net/network_link.h"
 #include "server/server_test.h"
 
@@ -80,6 +82,8 @@ TEST_P(RoomsUnderAttack, DesertedRoomsHoldNoMoreThanTheBudgetsAndGiveItBackWhenT
   {
     const std::lock_guard lock(logMutex);
     EXPECT_THAT(logged, AllOf(HasSubstr("refused 1 rooms from 127.0.0.2"), HasSubstr("from 127.0.0.3")));
+    const auto lines = std::ranges::distance(std::views::split(logged, std::string_view("from 127.0.0.2\n"))) - 1;
+    EXPECT_EQ(lines, 2) << "each budget logs an address's refusals once a minute:\n" << logged;
   }
 
   clock.Advance(301s);
