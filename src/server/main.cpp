@@ -15,6 +15,25 @@ fs::path InstalledCosmeticsFile() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/data/cosmetics.xml";
 }
 
+/// The rooms' budgets, each with its default, bytes in the units people write them in.
+void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
+  const auto add = [&](const std::string& name, std::size_t& value, const std::string& what, bool bytes = false) {
+    auto* option = program.add_option(name, value, what)->group("Room budgets");
+    if (!bytes) return option->capture_default_str();
+    const bool inGigabytes = value % (std::size_t{1} << 30) == 0;
+    option->transform(CLI::AsSizeValue(false))->type_name("SIZE");
+    return option->default_str(fmt::format("{}{}", value >> (inGigabytes ? 30 : 20), inGigabytes ? "GB" : "MB"));
+  };
+  add("--rooms-per-address", budgets.rooms.perAddress, "Rooms held, deserted ones too, created from one address");
+  add("--rooms-per-account", budgets.rooms.perAccount, "The same, created by one account");
+  add("--rooms", budgets.rooms.total, "Rooms held in all");
+  add("--room-bytes-per-address", budgets.propertyBytes.perAddress, "Room properties written from one address", true);
+  add("--room-bytes-per-account", budgets.propertyBytes.perAccount, "The same, written by one account", true);
+  add("--room-bytes", budgets.propertyBytes.total, "Room properties held in all", true);
+  add("--rooms-scanned", budgets.roomsScanned, "Rooms of its lobby that one random join looks at");
+  add("--lobby-bytes-scanned", budgets.lobbyBytesScanned, "Bytes of lobby values that one random join reads", true);
+}
+
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
   // Blocked before any thread starts, so that only `sigwait` gets them.
   sigset_t stopSignals;
@@ -55,6 +74,7 @@ int main(int argc, char** argv) try {
   program.add_option("--silence-limit", silenceSeconds, "Seconds after which a silent player is dropped")
       ->check(CLI::Range(1, 86'400))
       ->capture_default_str();
+  AddRoomBudgets(program, options.roomBudgets);
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
   options.silenceLimit = std::chrono::seconds(silenceSeconds);

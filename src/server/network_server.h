@@ -20,6 +20,7 @@ struct NetworkServerOptions {
   std::filesystem::path keyFile;
   /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
   net::Millis silenceLimit = Hub::usualSilenceLimit;
+  RoomBudgets roomBudgets;
   Log log = LogNothing;
 };
 

@@ -20,18 +20,18 @@ void TellStatus(Visitor& watcher, const Visitor& watched, bool isOnline) {
 
 }  // namespace
 
-Hub::Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log)
+Hub::Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log, const RoomBudgets& budgets)
     : tickets(tickets),
       clock(clock),
       silenceLimit(silenceLimit),
       log(std::move(log)),
-      matchmaker(std::make_unique<Matchmaker>(clock)) {}
+      matchmaker(std::make_unique<Matchmaker>(clock, budgets, this->log)) {}
 
 Hub::~Hub() = default;
 
-void Hub::Opened(std::shared_ptr<Peer> peer) {
+void Hub::Opened(std::shared_ptr<Peer> peer, std::string address) {
   const Peer* key = peer.get();
-  visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), clock.Now()));
+  visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), std::move(address), clock.Now()));
 }
 
 void Hub::Received(const Peer& peer, std::string_view text) {

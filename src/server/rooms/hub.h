@@ -14,6 +14,7 @@
 #include "net/disconnect_cause.h"
 #include "server/log.h"
 #include "server/rooms/peer.h"
+#include "server/rooms/room_budgets.h"
 
 namespace server {
 
@@ -26,11 +27,12 @@ class Hub {
   /// With the time between two sweeps, still under ten seconds.
   static constexpr net::Millis usualSilenceLimit{9000};
 
-  Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log);
+  Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log,
+      const RoomBudgets& budgets = {});
   ~Hub();
 
-  /// Holds the peer until either side has closed.
-  void Opened(std::shared_ptr<Peer> peer);
+  /// Holds the peer until either side has closed. `address` is the host's, as budgets count it.
+  void Opened(std::shared_ptr<Peer> peer, std::string address);
   /// A bad message ends its own channel and nothing else.
   void Received(const Peer& peer, std::string_view text);
   void Closed(const Peer& peer);

@@ -71,7 +71,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     if (failure) return;
     // From here on the hub watches for silence.
     line->deadline.reset();
-    services.hub.Opened(shared_from_this());
+    Failure gone;
+    services.hub.Opened(shared_from_this(), line->stream.next_layer().remote_endpoint(gone).address().to_string());
     ReadNext();
   }
 
