@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/clock.h"
+#include "server/accounts/account_budgets.h"
 #include "server/log.h"
 #include "server/rooms/hub.h"
 
@@ -21,6 +22,7 @@ struct NetworkServerOptions {
   /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
   net::Millis silenceLimit = Hub::usualSilenceLimit;
   Log log = LogNothing;
+  AccountBudgets accounts;
 };
 
 class NetworkServer {
