@@ -143,7 +143,7 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
   }
   EXPECT_GT(refused, 0);
   for (int host = firstHost; host < firstHost + hosts; ++host) {
-    EXPECT_EQ(TimesLogged(fmt::format("password checks from 127.0.0.{}", host)), 1) << host;
+    EXPECT_EQ(TimesLogged(fmt::format("password checks to 127.0.0.{}", host)), 1) << host;
   }
 }
 
@@ -206,16 +206,17 @@ TEST_P(HostileAccounts, ReportsAndCustomIdsDoNotPileUp) {
   const std::string ticket = mallory["ticket"];
   ASSERT_EQ(Post(2, "linkEmail", {{"email", "m@example.org"}, {"password", "secret1"}}, ticket).first, 200);
   for (int i = 0; i < 20; ++i) {
-    ASSERT_EQ(Post(2, "reportPlayer", {{"accountId", ann.login.accountId}, {"reason", fmt::format("r{}", i)}}, ticket)
-                  .first,
-              200);
+    ASSERT_EQ(
+        Post(2, "reportPlayer", {{"accountId", ann.login.accountId}, {"reason", fmt::format("r{}", i)}}, ticket).first,
+        200);
   }
   SQLite::Database database((folder.Path() / Database::fileName).string());
   EXPECT_EQ(database.execAndGet("SELECT count(*) || ' ' || max(reason) FROM reports").getString(), "1 r19");
 
   Texts customIds{mallory["customId"]};
   for (int i = 0; i < 12; ++i) {
-    customIds.push_back(Post(2, "loginWithEmail", {{"email", "m@example.org"}, {"password", "secret1"}}).second["customId"]);
+    customIds.push_back(
+        Post(2, "loginWithEmail", {{"email", "m@example.org"}, {"password", "secret1"}}).second["customId"]);
   }
   const AccountBudgets defaults;
   SQLite::Statement kept(database, "SELECT count(*) FROM custom_ids WHERE account = ?");
