@@ -1,6 +1,8 @@
 // What one address, and all together, may make the accounts hold. The server on a port takes these defaults, which
-// honest play never meets; the game's own server lifts the budgets.
+// honest play never meets; the game's own server lifts them all.
 #pragma once
+
+#include <limits>
 
 #include "server/budget.h"
 
@@ -20,6 +22,8 @@ struct AccountBudgets {
     AccountBudgets budgets;
     budgets.newAccounts = {};
     budgets.passwordChecks = {};
+    budgets.pendingFriendRequests = std::numeric_limits<int>::max();
+    budgets.customIdsKept = std::numeric_limits<int>::max();
     return budgets;
   }
 };

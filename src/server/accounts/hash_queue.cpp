@@ -37,7 +37,7 @@ void HashQueue::Post(const std::string& address, bool logsIn, std::function<void
 
 std::function<void()> HashQueue::Next() {
   auto chosen =
-      std::ranges::find_if(turns, [&](const std::string& address) { return waiting[address].front().logsIn; });
+      std::ranges::find_if(turns, [&](const std::string& address) { return waiting.at(address).front().logsIn; });
   if (chosen == turns.end()) chosen = turns.begin();
   const std::string address = *chosen;
   turns.erase(chosen);
