@@ -57,38 +57,22 @@ int main(int argc, char** argv) try {
       ->capture_default_str();
 
   // What the accounts may be made to hold.
+  const auto budget = [&](const char* name, auto& value, const char* description) {
+    program.add_option(name, value, description)->check(CLI::Range(1, 1'000'000'000))->capture_default_str();
+  };
   auto& accounts = options.accounts;
-  const auto atLeastOne = CLI::PositiveNumber;
-  program
-      .add_option("--accounts-per-address", accounts.newAccounts.perAddress,
-                  "Accounts and social sign-ins that one address may make within an hour")
-      ->check(atLeastOne)
-      ->capture_default_str();
-  program
-      .add_option("--accounts-in-total", accounts.newAccounts.total,
-                  "Accounts and social sign-ins that all may make within an hour")
-      ->check(atLeastOne)
-      ->capture_default_str();
-  program
-      .add_option("--password-checks-per-address", accounts.passwordChecks.perAddress,
-                  "Password hashes that one address may have waiting or under way")
-      ->check(atLeastOne)
-      ->capture_default_str();
-  program
-      .add_option("--password-checks-in-total", accounts.passwordChecks.total,
-                  "Password hashes that all may have waiting or under way")
-      ->check(atLeastOne)
-      ->capture_default_str();
-  program
-      .add_option("--pending-friend-requests", accounts.pendingFriendRequests,
-                  "Friend requests that wait for an answer, each way, for each account; the oldest give way")
-      ->check(atLeastOne)
-      ->capture_default_str();
-  program
-      .add_option("--custom-ids-kept", accounts.customIdsKept,
-                  "Custom ids that log each account in; each e-mail or social login adds one, the oldest go")
-      ->check(atLeastOne)
-      ->capture_default_str();
+  budget("--accounts-per-address", accounts.newAccounts.perAddress,
+         "Accounts and social sign-ins that one address may make within an hour");
+  budget("--accounts-in-total", accounts.newAccounts.total,
+         "Accounts and social sign-ins that all may make within an hour");
+  budget("--password-checks-per-address", accounts.passwordChecks.perAddress,
+         "Password hashes that one address may have waiting or under way");
+  budget("--password-checks-in-total", accounts.passwordChecks.total,
+         "Password hashes that all may have waiting or under way");
+  budget("--pending-friend-requests", accounts.pendingFriendRequests,
+         "Friend requests that wait for an answer, each way, for each account; the oldest give way");
+  budget("--custom-ids-kept", accounts.customIdsKept,
+         "Custom ids that log each account in; each e-mail or social login adds one, the oldest go");
 
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
