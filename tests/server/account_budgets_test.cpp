@@ -104,6 +104,9 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
   Player& ann = Registered("Ann");
   ASSERT_TRUE(Ask(ann.backend, &Api::LinkEmail, "ann@example.org", "secret1"));
   ASSERT_EQ(Post(firstHost, "socialSignUp", {{"name", "Taken"}, {"password", "secret1"}}).first, 200);
+  // What waits for a hash is small.
+  const json padded{{"name", "Padded"}, {"password", "secret1"}, {"padding", std::string(5000, ' ')}};
+  EXPECT_THAT(Post(firstHost, "socialSignUp", padded), IsRefusal(400, "too large"));
 
   // Each host sends 80 at once: a few first that each cost a hash, then the name that is taken.
   std::deque<Posted> hashing;

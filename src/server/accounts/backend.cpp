@@ -12,6 +12,8 @@ namespace wire = net::wire;
 
 constexpr int hashThreads = 1;
 constexpr std::size_t maxWaitingForDisk = 4096;
+/// A password check's arguments need far less, and while it waits for its turn it holds them.
+constexpr std::size_t maxPasswordRequestBytes = 4096;
 
 enum class Hashing { none, signUp, login };
 
@@ -92,6 +94,9 @@ const Tickets& Backend::LoginTickets() const { return store->tickets; }
 void Backend::Handle(net::Request request, std::string address, net::Link::ResponseHandler respond) {
   const Operation* operation = OperationAt(request.target);
   if (operation && operation->hashing != Hashing::none) {
+    if (request.body.size() > maxPasswordRequestBytes) {
+      return respond(Failure({ErrorCode::BadRequest, "The server cannot read that request: too large"}));
+    }
     try {
       passwordChecks.Take(address, "");
     } catch (const Refusal& refusal) {
