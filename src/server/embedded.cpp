@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 struct EmbeddedServer {
   EmbeddedServer(const fs::path& home, const fs::path& cosmeticsFile, const net::Clock& clock)
-      : backend(home, cosmeticsFile, clock, LogToStandardError),
+      : backend(home, cosmeticsFile, clock, LogToStandardError, AccountBudgets::Unlimited()),
         hub(backend.LoginTickets(), clock, Hub::usualSilenceLimit, LogNothing, RoomBudgets::Unbounded()) {}
 
   Backend backend;

@@ -34,6 +34,24 @@ void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
   add("--lobby-bytes-scanned", budgets.lobbyBytesScanned, "Bytes of lobby values that one random join reads", true);
 }
 
+void AddAccountBudgets(CLI::App& program, server::AccountBudgets& accounts) {
+  const auto budget = [&](const char* name, auto& value, const char* description) {
+    program.add_option(name, value, description)->check(CLI::Range(1, 1'000'000'000))->capture_default_str();
+  };
+  budget("--accounts-per-address", accounts.newAccounts.perAddress,
+         "Accounts and social sign-ins that one address may make within an hour");
+  budget("--accounts-in-total", accounts.newAccounts.total,
+         "Accounts and social sign-ins that all may make within an hour");
+  budget("--password-checks-per-address", accounts.passwordChecks.perAddress,
+         "Password hashes that one address may have waiting or under way");
+  budget("--password-checks-in-total", accounts.passwordChecks.total,
+         "Password hashes that all may have waiting or under way");
+  budget("--pending-friend-requests", accounts.pendingFriendRequests,
+         "Friend requests that wait for an answer, each way, for each account; the oldest give way");
+  budget("--custom-ids-kept", accounts.customIdsKept,
+         "Custom ids that log each account in; each e-mail or social login adds one, the oldest go");
+}
+
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
   // Blocked before any thread starts, so that only `sigwait` gets them.
   sigset_t stopSignals;
@@ -75,6 +93,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(1, 86'400))
       ->capture_default_str();
   AddRoomBudgets(program, options.roomBudgets);
+  AddAccountBudgets(program, options.accounts);
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
   options.silenceLimit = std::chrono::seconds(silenceSeconds);

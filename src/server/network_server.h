@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/clock.h"
+#include "server/accounts/account_budgets.h"
 #include "server/log.h"
 #include "server/rooms/hub.h"
 
@@ -22,6 +23,7 @@ struct NetworkServerOptions {
   net::Millis silenceLimit = Hub::usualSilenceLimit;
   RoomBudgets roomBudgets;
   Log log = LogNothing;
+  AccountBudgets accounts;
 };
 
 class NetworkServer {
