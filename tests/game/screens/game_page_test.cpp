@@ -96,8 +96,10 @@ TEST(BattleMeter, RanksUnitsAndLetsAFormStandForItsHero) {
   EXPECT_EQ(
       rows({{"Count", 5}, {"Guard", 9}, {"Guard", 9}, {"Count", 30, true}, {"Wurm", 12, true}, {"Wurm", 2, true}}),
       "Count 30, Wurm 12, Guard 9, Guard 9, Wurm 2, ");
-  // Two copies that have both changed form: each form takes one hero's place, and both forms are shown.
-  EXPECT_EQ(rows({{"Count", 5}, {"Count", 6}, {"Count", 20, true}, {"Count", 30, true}}), "Count 30, Count 20, ");
+  // A form that has taken a hero's place counts as that hero, so the next summoned namesake takes it in turn.
+  EXPECT_EQ(rows({{"Count", 5}, {"Count", 20, true}, {"Count", 30, true}}), "Count 20, ");
+  EXPECT_EQ(rows({{"Count", 5}, {"Count", 6}, {"Count", 20, true}, {"Count", 30, true}}), "Count 20, Count 5, ");
+  EXPECT_EQ(rows({{"Wurm", 3, true}, {"Count", 30, true}, {"Wurm", 4, true}}), "Count 30, Wurm 4, Wurm 3, ");
 }
 
 TEST_F(GamePageScreen, TheMeterOpensWithTheBattleAndShowsTheChosenFigure) {
