@@ -29,7 +29,6 @@ void UIManager::TakeEscape() const {
     return key && *key == engine::Key::Escape;
   });
   if (pressed && ui::EventSystem::Current().IsEnabled()) PressEscape(ShownRoots(false), ShownRoots(true));
-  PressEscape(ShownRoots(false), ShownRoots(true));
 }
 
 UIElement* UIManager::ShowPage(UIElementEnum key) {
