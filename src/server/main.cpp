@@ -15,6 +15,36 @@ fs::path InstalledCosmeticsFile() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/data/cosmetics.xml";
 }
 
+/// What one address, and all together, may make the port hold.
+void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
+  auto& connections = budgets.connections;
+  auto& pending = budgets.pendingBytes;
+  program.add_option("--connections-per-address", connections.perAddress, "Open connections from one address")
+      ->capture_default_str();
+  program
+      .add_option("--connections", connections.total,
+                  "Open connections in all, also kept below the open-file limit less --spare-files")
+      ->capture_default_str();
+  program.add_option("--spare-files", budgets.spareFiles, "Descriptors that connections leave to the server")
+      ->capture_default_str();
+  program
+      .add_option_function<std::size_t>(
+          "--pending-mb-per-address", [&](std::size_t mb) { pending.perAddress = mb * budgets.megabyte; },
+          "Megabytes of unfinished requests and messages from one address")
+      ->default_str(std::to_string(pending.perAddress / budgets.megabyte));
+  program
+      .add_option_function<std::size_t>(
+          "--pending-mb", [&](std::size_t mb) { pending.total = mb * budgets.megabyte; },
+          "Megabytes of unfinished requests and messages in all")
+      ->default_str(std::to_string(pending.total / budgets.megabyte));
+  program.add_option("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive")
+      ->default_str(std::to_string(budgets.headerTime.count()));
+  program
+      .add_option("--body-seconds", budgets.bodyTime,
+                  "Seconds in which the rest of a request, or of a channel message, must arrive")
+      ->default_str(std::to_string(budgets.bodyTime.count()));
+}
+
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
   // Blocked before any thread starts, so that only `sigwait` gets them.
   sigset_t stopSignals;
@@ -55,6 +85,7 @@ int main(int argc, char** argv) try {
   program.add_option("--silence-limit", silenceSeconds, "Seconds after which a silent player is dropped")
       ->check(CLI::Range(1, 86'400))
       ->capture_default_str();
+  AddTransportBudgets(program, options.budgets);
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
   options.silenceLimit = std::chrono::seconds(silenceSeconds);

@@ -9,6 +9,7 @@
 #include "net/clock.h"
 #include "server/log.h"
 #include "server/rooms/hub.h"
+#include "server/transport/budgets.h"
 
 namespace server {
 
@@ -20,6 +21,7 @@ struct NetworkServerOptions {
   std::filesystem::path keyFile;
   /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
   net::Millis silenceLimit = Hub::usualSilenceLimit;
+  TransportBudgets budgets;
   Log log = LogNothing;
 };
 

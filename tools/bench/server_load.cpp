@@ -25,7 +25,8 @@ constexpr std::string_view recordStart = R"("record":")";
 
 ServerLoad::ServerLoad(OnWritten onWritten)
     : onWritten(std::move(onWritten)),
-      process({"--listen", "127.0.0.1:0", "--data", folder.Path(), "--silence-limit", "600"}) {
+      process({"--listen", "127.0.0.1:0", "--data", folder.Path(), "--silence-limit", "600",
+               "--connections-per-address", "20000"}) {
   server::AllowAllOpenFiles();
   for (int i = 0; i < linkThreads; ++i) links.push_back(net::OpenNetworkLink({process.Url()}));
   for (int i = 0; i < roomSize; ++i) {

@@ -38,7 +38,7 @@ void Hub::Received(const Peer& peer, std::string_view text) {
   const auto found = visitors.find(&peer);
   if (found == visitors.end() || found->second->dismissed) return;
   Visitor& visitor = *found->second;
-  visitor.heardAt = clock.Now();
+  visitor.heardAt = peer.LastArrival().value_or(clock.Now());
   try {
     if (text.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
     Handle(visitor, wire::Parse(text));
@@ -56,9 +56,10 @@ void Hub::Tick() {
   if (now < nextSweep) return;
   nextSweep = now + sweepInterval;
   for (const auto& [peer, visitor] : visitors) {
-    if (!visitor->dismissed && now - visitor->heardAt >= silenceLimit) {
-      Dismiss(*visitor, DisconnectCause::Timeout, "silent");
-    }
+    if (visitor->dismissed || now - visitor->heardAt < silenceLimit) continue;
+    // What came while the network thread was busy has not been read yet, and is not silence.
+    visitor->heardAt = std::max(visitor->heardAt, visitor->peer->LastArrival().value_or(visitor->heardAt));
+    if (now - visitor->heardAt >= silenceLimit) Dismiss(*visitor, DisconnectCause::Timeout, "silent");
   }
   std::erase_if(visitors, [](const auto& entry) { return entry.second->dismissed; });
   matchmaker->Sweep();

@@ -1,0 +1,109 @@
+#include "server/transport/hosts.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+/// What the process may open, less what it keeps for itself.
+std::size_t DescriptorsForConnections(std::size_t wanted, std::size_t spare) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+  return std::min<std::size_t>(wanted, files.rlim_cur > spare ? files.rlim_cur - spare : 1);
+}
+
+Limits WithTotal(Limits limits, std::size_t total) {
+  limits.total = total;
+  return limits;
+}
+
+}  // namespace
+
+Connection::Connection(Hosts& hosts, std::string address) : hosts(hosts), address(std::move(address)) {
+  admitted = hosts.Admit(*this);
+}
+
+Connection::~Connection() { hosts.Leave(*this); }
+
+bool Connection::HoldPending(std::size_t bytes) { return hosts.Hold(*this, bytes); }
+
+Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log& log)
+    : connections(
+          "connections",
+          WithTotal(budgets.connections, DescriptorsForConnections(budgets.connections.total, budgets.spareFiles)),
+          clock, log),
+      pending("bytes of unfinished requests", budgets.pendingBytes, clock, log) {}
+
+bool Hosts::Admit(Connection& connection) {
+  const std::string& address = connection.address;
+  while (connections.Held() >= connections.Limit().total && MakeRoomFor(connections, address, 1)) {
+  }
+  if (!connections.TryTake(address, "")) return false;
+  connection.serial = nextSerial++;
+  connection.admitted = true;
+  byAddress[address].emplace(connection.serial, &connection);
+  return true;
+}
+
+void Hosts::Leave(Connection& connection) {
+  if (!std::exchange(connection.admitted, false)) return;
+  pending.Give(connection.address, "", std::exchange(connection.pending, 0));
+  connections.Give(connection.address, "");
+  const auto host = byAddress.find(connection.address);
+  host->second.erase(connection.serial);
+  if (host->second.empty()) byAddress.erase(host);
+}
+
+bool Hosts::Hold(Connection& connection, std::size_t bytes) {
+  if (!connection.admitted) return false;
+  if (bytes <= connection.pending) {
+    pending.Give(connection.address, "", connection.pending - bytes);
+    connection.pending = bytes;
+    return true;
+  }
+  const std::size_t more = bytes - connection.pending;
+  while (pending.Held() + more > pending.Limit().total && MakeRoomFor(pending, connection.address, more)) {
+  }
+  if (!pending.TryTake(connection.address, "", more)) return false;
+  connection.pending = bytes;
+  return true;
+}
+
+bool Hosts::MakeRoom() {
+  const auto heaviest = std::ranges::max_element(
+      byAddress, [](const auto& one, const auto& other) { return one.second.size() < other.second.size(); });
+  if (heaviest == byAddress.end()) return false;
+  connections.LogRefusal(heaviest->first);
+  Connection& newest = *heaviest->second.begin()->second;
+  Leave(newest);
+  newest.Cut();
+  return true;
+}
+
+bool Hosts::MakeRoomFor(Budget& budget, const std::string& address, std::size_t amount) {
+  const std::size_t own = budget.HeldBy(address);
+  const std::string* heaviest = nullptr;
+  std::size_t most = own + amount;
+  for (const auto& [other, held] : byAddress) {
+    if (other == address) continue;
+    if (const std::size_t share = budget.HeldBy(other); share > most) {
+      most = share;
+      heaviest = &other;
+    }
+  }
+  if (!heaviest) return false;
+  const Newest& theirs = byAddress.at(*heaviest);
+  const bool counted = &budget == &pending;
+  const auto victim =
+      std::ranges::find_if(theirs, [&](const auto& entry) { return !counted || entry.second->pending > 0; });
+  if (victim == theirs.end()) return false;
+  budget.LogRefusal(*heaviest);
+  Connection& cut = *victim->second;
+  Leave(cut);
+  cut.Cut();
+  return true;
+}
+
+}  // namespace server
