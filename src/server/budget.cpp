@@ -87,10 +87,11 @@ std::string Budget::Check(const std::string& address, const std::string& account
 }
 
 void Budget::NoteRefusal(const std::string& address) {
-  auto& unlogged = refusals[address];
+  const auto [entry, isFirst] = refusals.try_emplace(address);
+  auto& unlogged = entry->second;
   ++unlogged.count;
   const auto now = clock.Now();
-  if (unlogged.count > 1 && now - unlogged.loggedAt < logInterval) return;
+  if (!isFirst && now - unlogged.loggedAt < logInterval) return;
   log(fmt::format("refused {} {} from {}", unlogged.count, what, address));
   unlogged = {.loggedAt = now, .count = 0};
   // Addresses that stopped long ago are forgotten, so the log's own memory stays small.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "server/refusal.h"
+
 namespace server {
 namespace {
 
@@ -27,14 +29,14 @@ Connection::Connection(Hosts& hosts, std::string address) : hosts(hosts), addres
 
 Connection::~Connection() { hosts.Leave(*this); }
 
-bool Connection::HoldPending(std::size_t bytes) { return hosts.Hold(*this, bytes); }
+std::optional<net::Error> Connection::HoldPending(std::size_t bytes) { return hosts.Hold(*this, bytes); }
 
 Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log& log)
     : connections(
           "connections",
           WithTotal(budgets.connections, DescriptorsForConnections(budgets.connections.total, budgets.spareFiles)),
           clock, log),
-      pending("bytes of unfinished requests", budgets.pendingBytes, clock, log) {}
+      pending("unfinished requests", budgets.pendingBytes, clock, log) {}
 
 bool Hosts::Admit(Connection& connection) {
   const std::string& address = connection.address;
@@ -56,19 +58,22 @@ void Hosts::Leave(Connection& connection) {
   if (host->second.empty()) byAddress.erase(host);
 }
 
-bool Hosts::Hold(Connection& connection, std::size_t bytes) {
-  if (!connection.admitted) return false;
+std::optional<net::Error> Hosts::Hold(Connection& connection, std::size_t bytes) {
   if (bytes <= connection.pending) {
     pending.Give(connection.address, "", connection.pending - bytes);
     connection.pending = bytes;
-    return true;
+    return std::nullopt;
   }
   const std::size_t more = bytes - connection.pending;
   while (pending.Held() + more > pending.Limit().total && MakeRoomFor(pending, connection.address, more)) {
   }
-  if (!pending.TryTake(connection.address, "", more)) return false;
+  try {
+    pending.Take(connection.address, "", more);
+  } catch (const Refusal& refusal) {
+    return refusal.error;
+  }
   connection.pending = bytes;
-  return true;
+  return std::nullopt;
 }
 
 bool Hosts::MakeRoom() {

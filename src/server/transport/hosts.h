@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "net/result.h"
 #include "server/transport/budgets.h"
 
 namespace server {
@@ -25,8 +27,9 @@ class Connection {
   const std::string& Address() const { return address; }
   /// False when its address held its budget already: it must be closed at once.
   bool Admitted() const { return admitted; }
-  /// Holds `bytes` of what has begun to arrive in place of what it held. False when over budget: it must be cut.
-  [[nodiscard]] bool HoldPending(std::size_t bytes);
+  /// Holds `bytes` of what has begun to arrive in place of what it held. Over budget it holds no more and answers
+  /// the refusal: the connection must then be cut, after telling it if it can.
+  std::optional<net::Error> HoldPending(std::size_t bytes);
 
   /// Ends whatever is under way on it.
   virtual void Cut() = 0;
@@ -57,7 +60,7 @@ class Hosts {
 
   bool Admit(Connection& connection);
   void Leave(Connection& connection);
-  bool Hold(Connection& connection, std::size_t bytes);
+  std::optional<net::Error> Hold(Connection& connection, std::size_t bytes);
   /// Cuts the newest connection that holds some of `budget` of the address that holds most of it, if that is more
   /// than `address` would hold with `amount` more.
   bool MakeRoomFor(Budget& budget, const std::string& address, std::size_t amount);

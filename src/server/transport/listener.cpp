@@ -117,8 +117,9 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   }
 
   void Received(Failure failure, std::size_t) {
-    if (!failure && !line->HoldPending(socket.is_message_done() ? 0 : buffer.size()))
+    if (!failure && line->HoldPending(socket.is_message_done() ? 0 : buffer.size())) {
       failure = asio::error::no_buffer_space;
+    }
     if (failure) {
       line->stream.Abort();
       return services.hub.Closed(*this);
@@ -200,15 +201,16 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Arrived(Failure failure, std::size_t) {
     if (failure) return;
     if (parser->is_done()) {
-      (void)line->HoldPending(0);
+      line->HoldPending(0);
       return Received();
     }
     const bool headersJustIn = parser->is_header_done() && !bodyExpected;
     bodyExpected = parser->is_header_done();
+    // What the headers announce is held from the start, so that it is refused before it comes.
+    if (headersJustIn) announced = parser->content_length().value_or(0);
     const std::size_t held = buffer.size() + parser->get().body().size();
-    const std::size_t declared = headersJustIn ? parser->content_length().value_or(0) : 0;
-    if (!line->HoldPending(std::max<std::size_t>(held, declared))) {
-      if (headersJustIn) return Refuse("Too many unfinished requests from your address. Try again soon");
+    if (auto refusal = line->HoldPending(std::max<std::size_t>(held, announced))) {
+      if (headersJustIn) return Refuse(std::move(*refusal));
       return line->Cut();
     }
     if (headersJustIn) line->Expect(services.budgets.bodyTime);
@@ -216,14 +218,14 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   }
 
   /// Answered at once, and the connection closed, as what may follow is not read.
-  void Refuse(std::string message) {
-    const net::Error error{net::ErrorCode::OverBudget, std::move(message)};
+  void Refuse(net::Error error) {
     parser->get().keep_alive(false);
     Respond({static_cast<int>(http::status::too_many_requests), wire::Print({{"error", error}})});
   }
 
   void Received() {
     bodyExpected = false;
+    announced = 0;
     line->cutAt.reset();
     auto& request = parser->get();
     if (beast::websocket::is_upgrade(request) && request.target() == wire::channelTarget) {
@@ -256,6 +258,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   const std::shared_ptr<Line> line;
   Services& services;
   bool bodyExpected = false;
+  std::size_t announced = 0;
   /// The parser's own limits do not cover the headers and trailers of a chunked body.
   beast::flat_buffer buffer{wire::maxMessageBytes};
   std::optional<http::request_parser<http::string_body>> parser;
