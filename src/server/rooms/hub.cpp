@@ -11,6 +11,7 @@ namespace wire = net::wire;
 using net::DisconnectCause;
 
 constexpr net::Millis sweepInterval{250};
+constexpr net::Millis strangersLogInterval{60'000};
 /// Well above the longest friend list.
 constexpr std::size_t maxWatched = 1000;
 
@@ -132,7 +133,17 @@ std::vector<Visitor*> Hub::MutualWatchers(const Visitor& visitor) const {
 }
 
 void Hub::Dismiss(Visitor& visitor, DisconnectCause cause, std::string_view reason) {
-  log(fmt::format("dropped {}: {}", visitor.account.id.empty() ? "a stranger" : visitor.account.id, reason));
+  if (!visitor.account.id.empty()) {
+    log(fmt::format("dropped {}: {}", visitor.account.id, reason));
+  } else {
+    // Anyone can open channels and say nothing, so these are counted and logged once a minute.
+    ++unloggedStrangers;
+    const net::Millis now = clock.Now();
+    if (!strangersLoggedAt || now - *strangersLoggedAt >= strangersLogInterval) {
+      log(fmt::format("dropped {} strangers, the latest: {}", std::exchange(unloggedStrangers, 0), reason));
+      strangersLoggedAt = now;
+    }
+  }
   Detach(visitor);
   visitor.Dismiss(cause);
 }

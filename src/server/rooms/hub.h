@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +57,8 @@ class Hub {
   std::multimap<std::string, Visitor*> chatters;  ///< By account.
   std::unique_ptr<Matchmaker> matchmaker;
   net::Millis nextSweep{};
+  std::optional<net::Millis> strangersLoggedAt;
+  int unloggedStrangers = 0;
 };
 
 }  // namespace server

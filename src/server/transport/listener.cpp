@@ -57,7 +57,9 @@ struct Line final : Connection {
   /// What has begun to arrive must be complete within `time`.
   void Expect(std::chrono::seconds time) { cutAt = RealTime::now() + time; }
 
-  bool Overdue(net::Millis now) const { return (deadline && now >= *deadline) || (cutAt && RealTime::now() >= *cutAt); }
+  bool Overdue(net::Millis now, RealTime::time_point realNow) const {
+    return (deadline && now >= *deadline) || (cutAt && realNow >= *cutAt);
+  }
 
   Stream stream;
   std::optional<net::Millis> deadline;
@@ -346,9 +348,10 @@ class Listener::Port {
     timer.async_wait([this](Failure) { Tick(); });
     if (!accepting) AcceptNext();
     const net::Millis now = clock.Now();
+    const auto realNow = RealTime::now();
     std::erase_if(lines, [&](const std::weak_ptr<Line>& weak) {
       const auto line = weak.lock();
-      if (line && line->Overdue(now)) line->stream.Abort();
+      if (line && line->Overdue(now, realNow)) line->stream.Abort();
       return !line;
     });
     services->turns.Take("the hub's sweep", [&] { services->hub.Tick(); });
