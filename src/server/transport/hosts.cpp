@@ -1,19 +1,28 @@
 #include "server/transport/hosts.h"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "server/refusal.h"
 
 namespace server {
 namespace {
 
-/// What the process may open, less what it keeps for itself.
+std::size_t OpenFiles() {
+  std::error_code unknown;
+  const auto open = std::filesystem::directory_iterator("/proc/self/fd", unknown);
+  return unknown ? 0 : static_cast<std::size_t>(std::distance(open, {}));
+}
+
+/// What the process may open, less what is open already and what it keeps for itself.
 std::size_t DescriptorsForConnections(std::size_t wanted, std::size_t spare) {
   rlimit files{};
   if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-  return std::min<std::size_t>(wanted, files.rlim_cur > spare ? files.rlim_cur - spare : 1);
+  const std::size_t kept = OpenFiles() + spare;
+  return std::min<std::size_t>(wanted, files.rlim_cur > kept ? files.rlim_cur - kept : 1);
 }
 
 Limits WithTotal(Limits limits, std::size_t total) {
@@ -36,7 +45,11 @@ Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log
           "connections",
           WithTotal(budgets.connections, DescriptorsForConnections(budgets.connections.total, budgets.spareFiles)),
           clock, log),
-      pending("unfinished requests", budgets.pendingBytes, clock, log) {}
+      pending("unfinished requests", budgets.pendingBytes, clock, log) {
+  if (const std::size_t total = connections.Limit().total; total < budgets.connections.total) {
+    log(fmt::format("the open-file limit allows only {} connections; raise it to serve more", total));
+  }
+}
 
 bool Hosts::Admit(Connection& connection) {
   const std::string& address = connection.address;
