@@ -37,6 +37,17 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
           "--pending-mb", [&](std::size_t mb) { pending.total = mb * budgets.megabyte; },
           "Megabytes of unfinished requests and messages in all")
       ->default_str(std::to_string(pending.total / budgets.megabyte));
+  auto& unsent = budgets.unsentBytes;
+  program
+      .add_option_function<std::size_t>(
+          "--unsent-mb-per-address", [&](std::size_t mb) { unsent.perAddress = mb * budgets.megabyte; },
+          "Megabytes waiting for the clients of one address that read slowly")
+      ->default_str(std::to_string(unsent.perAddress / budgets.megabyte));
+  program
+      .add_option_function<std::size_t>(
+          "--unsent-mb", [&](std::size_t mb) { unsent.total = mb * budgets.megabyte; },
+          "Megabytes waiting for clients that read slowly, in all")
+      ->default_str(std::to_string(unsent.total / budgets.megabyte));
   program.add_option("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive")
       ->default_str(std::to_string(budgets.headerTime.count()));
   program

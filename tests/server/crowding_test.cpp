@@ -115,6 +115,27 @@ TEST_P(Crowding, WhatTricklesInIsCutInRealTime) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
 }
 
+TEST_P(Crowding, WhatWaitsForHostsThatDoNotReadIsBoundedByAddress) {
+  options.budgets.unsentBytes = {.perAddress = 1'000'000};
+  StartServer();
+  Player& ann = Online();
+  Create(ann);
+  Sockets deaf;
+  for (int i = 0; i < 2; ++i) deaf.emplace_back(url, Attacker(0).c_str()).EnterRandomRoom();
+  Until([&] { return ann.rooms.CurrentRoom()->members.size() == 3; });
+  const auto anyDeafActive = [&] {
+    const auto& members = ann.rooms.CurrentRoom()->members;
+    return std::ranges::any_of(members, [](const net::Member& member) { return member.number > 1 && member.active; });
+  };
+  constexpr int enoughToFillEveryBuffer = 200;
+  for (int i = 0; i < enoughToFillEveryBuffer && anyDeafActive(); ++i) {
+    ann.rooms.RaiseEvent(0, {std::string(200'000, 'x')}, {2, 3});
+    Told(ann);
+  }
+  EXPECT_FALSE(anyDeafActive());
+  EXPECT_EQ(LinesAbout(Attacker(0)), 1) << "dropped by the address's budget, before either held its own 4 MB";
+}
+
 /// A channel's end that says when bytes last came from its client.
 struct ArrivingPeer final : Peer {
   void Send(const Message& message) override { sent.push_back(*message); }

@@ -76,12 +76,7 @@ TEST_P(PlainNetwork, AClientThatNeverReadsIsDroppedAndHoldsNobodyUp) {
   Player& ann = Online();
   Create(ann);
   RawSocket deaf(url);
-  deaf.Write("POST /api/v1/register HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
-  deaf.ReadUpTo(R"("ticket":)");
-  const std::string ticket = deaf.ReadUpTo("}}");
-  deaf.Upgrade();
-  deaf.WriteMessage(R"({"op":"hello","version":1,"service":"rooms","ticket":)" + ticket.substr(0, ticket.size() - 1));
-  deaf.WriteMessage(R"({"op":"joinRandom","lobby":"main","filter":"","own":{}})");
+  deaf.EnterRandomRoom();
   Until([&] { return ann.rooms.CurrentRoom()->members.size() == 2; });
 
   constexpr int enoughToFillEveryBuffer = 200;

@@ -50,6 +50,16 @@ class RawSocket {
           start);
   }
 
+  /// Registers, opens a channel on the same connection and joins a room of the main lobby, reading nothing more.
+  void EnterRandomRoom() {
+    Write("POST /api/v1/register HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+    ReadUpTo(R"("ticket":)");
+    const std::string ticket = ReadUpTo("}}");
+    Upgrade();
+    WriteMessage(R"({"op":"hello","version":1,"service":"rooms","ticket":)" + ticket.substr(0, ticket.size() - 1));
+    WriteMessage(R"({"op":"joinRandom","lobby":"main","filter":"","own":{}})");
+  }
+
   bool WasHungUpOn() const {
     pollfd state{.fd = descriptor, .events = POLLRDHUP};
     return poll(&state, 1, 0) == 1;

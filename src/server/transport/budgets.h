@@ -15,6 +15,8 @@ struct TransportBudgets {
   Limits connections{.perAddress = 512, .total = 16'000};
   /// Bytes of requests and channel messages that have begun to arrive and are not complete.
   Limits pendingBytes{.perAddress = 16 * megabyte, .total = 512 * megabyte};
+  /// Bytes that wait for clients that read slowly, or not at all; each channel may let 4 MB pile up besides.
+  Limits unsentBytes{.perAddress = 32 * megabyte, .total = 512 * megabyte};
   /// From connecting, or from the last answer, to a request's last header line; a client reuses an idle connection
   /// for 15 seconds at most.
   std::chrono::seconds headerTime{20};

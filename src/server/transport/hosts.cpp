@@ -38,14 +38,15 @@ Connection::Connection(Hosts& hosts, std::string address) : hosts(hosts), addres
 
 Connection::~Connection() { hosts.Leave(*this); }
 
-std::optional<net::Error> Connection::HoldPending(std::size_t bytes) { return hosts.Hold(*this, bytes); }
+std::optional<net::Error> Connection::Hold(Bytes kind, std::size_t bytes) { return hosts.Hold(*this, kind, bytes); }
 
 Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log& log)
     : connections(
           "connections",
           WithTotal(budgets.connections, DescriptorsForConnections(budgets.connections.total, budgets.spareFiles)),
           clock, log),
-      pending("unfinished requests", budgets.pendingBytes, clock, log) {
+      bytes{Budget("unfinished requests", budgets.pendingBytes, clock, log),
+            Budget("bytes unsent to clients that do not read", budgets.unsentBytes, clock, log)} {
   if (const std::size_t total = connections.Limit().total; total < budgets.connections.total) {
     log(fmt::format("the open-file limit allows only {} connections; raise it to serve more", total));
   }
@@ -53,7 +54,7 @@ Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log
 
 bool Hosts::Admit(Connection& connection) {
   const std::string& address = connection.address;
-  while (connections.Held() >= connections.Limit().total && MakeRoomFor(connections, address, 1)) {
+  while (connections.Held() >= connections.Limit().total && MakeRoomFor(connections, std::nullopt, address, 1)) {
   }
   if (!connections.TryTake(address, "")) return false;
   connection.serial = nextSerial++;
@@ -64,28 +65,33 @@ bool Hosts::Admit(Connection& connection) {
 
 void Hosts::Leave(Connection& connection) {
   if (!std::exchange(connection.admitted, false)) return;
-  pending.Give(connection.address, "", std::exchange(connection.pending, 0));
+  for (std::size_t kind = 0; kind < bytes.size(); ++kind) {
+    bytes[kind].Give(connection.address, "", std::exchange(connection.held[kind], 0));
+  }
   connections.Give(connection.address, "");
   const auto host = byAddress.find(connection.address);
   host->second.erase(connection.serial);
   if (host->second.empty()) byAddress.erase(host);
 }
 
-std::optional<net::Error> Hosts::Hold(Connection& connection, std::size_t bytes) {
-  if (bytes <= connection.pending) {
-    pending.Give(connection.address, "", connection.pending - bytes);
-    connection.pending = bytes;
+std::optional<net::Error> Hosts::Hold(Connection& connection, Connection::Bytes kind, std::size_t amount) {
+  if (!connection.admitted) return std::nullopt;
+  Budget& budget = bytes[static_cast<std::size_t>(kind)];
+  std::size_t& held = connection.held[static_cast<std::size_t>(kind)];
+  if (amount <= held) {
+    budget.Give(connection.address, "", held - amount);
+    held = amount;
     return std::nullopt;
   }
-  const std::size_t more = bytes - connection.pending;
-  while (pending.Held() + more > pending.Limit().total && MakeRoomFor(pending, connection.address, more)) {
+  const std::size_t more = amount - held;
+  while (budget.Held() + more > budget.Limit().total && MakeRoomFor(budget, kind, connection.address, more)) {
   }
   try {
-    pending.Take(connection.address, "", more);
+    budget.Take(connection.address, "", more);
   } catch (const Refusal& refusal) {
     return refusal.error;
   }
-  connection.pending = bytes;
+  held = amount;
   return std::nullopt;
 }
 
@@ -100,10 +106,10 @@ bool Hosts::MakeRoom() {
   return true;
 }
 
-bool Hosts::MakeRoomFor(Budget& budget, const std::string& address, std::size_t amount) {
-  const std::size_t own = budget.HeldBy(address);
+bool Hosts::MakeRoomFor(Budget& budget, std::optional<Connection::Bytes> kind, const std::string& address,
+                        std::size_t amount) {
   const std::string* heaviest = nullptr;
-  std::size_t most = own + amount;
+  std::size_t most = budget.HeldBy(address) + amount;
   for (const auto& [other, held] : byAddress) {
     if (other == address) continue;
     if (const std::size_t share = budget.HeldBy(other); share > most) {
@@ -113,9 +119,8 @@ bool Hosts::MakeRoomFor(Budget& budget, const std::string& address, std::size_t 
   }
   if (!heaviest) return false;
   const Newest& theirs = byAddress.at(*heaviest);
-  const bool counted = &budget == &pending;
-  const auto victim =
-      std::ranges::find_if(theirs, [&](const auto& entry) { return !counted || entry.second->pending > 0; });
+  const auto victim = std::ranges::find_if(
+      theirs, [&](const auto& entry) { return !kind || entry.second->held[static_cast<std::size_t>(*kind)] > 0; });
   if (victim == theirs.end()) return false;
   budget.LogRefusal(*heaviest);
   Connection& cut = *victim->second;

@@ -3,6 +3,7 @@
 // Used on the network thread alone.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -27,9 +28,10 @@ class Connection {
   const std::string& Address() const { return address; }
   /// False when its address held its budget already: it must be closed at once.
   bool Admitted() const { return admitted; }
-  /// Holds `bytes` of what has begun to arrive in place of what it held. Over budget it holds no more and answers
-  /// the refusal: the connection must then be cut, after telling it if it can.
-  std::optional<net::Error> HoldPending(std::size_t bytes);
+  enum class Bytes { Pending, Unsent };
+  /// Holds `bytes` of what has begun to arrive, or of what waits to be sent, in place of what it held. Over budget it
+  /// holds no more and answers the refusal: the connection must then be cut, after telling it if it can.
+  std::optional<net::Error> Hold(Bytes kind, std::size_t bytes);
 
   /// Ends whatever is under way on it.
   virtual void Cut() = 0;
@@ -40,7 +42,7 @@ class Connection {
   Hosts& hosts;
   const std::string address;
   std::uint64_t serial = 0;
-  std::size_t pending = 0;
+  std::array<std::size_t, 2> held{};
   bool admitted = false;
 };
 
@@ -60,13 +62,14 @@ class Hosts {
 
   bool Admit(Connection& connection);
   void Leave(Connection& connection);
-  std::optional<net::Error> Hold(Connection& connection, std::size_t bytes);
-  /// Cuts the newest connection that holds some of `budget` of the address that holds most of it, if that is more
-  /// than `address` would hold with `amount` more.
-  bool MakeRoomFor(Budget& budget, const std::string& address, std::size_t amount);
+  std::optional<net::Error> Hold(Connection& connection, Connection::Bytes kind, std::size_t bytes);
+  /// Cuts the newest connection, of the address that holds most of `budget`, that holds some of it, if that address
+  /// holds more than `address` would with `amount` more. Without `kind` the budget is the connections'.
+  bool MakeRoomFor(Budget& budget, std::optional<Connection::Bytes> kind, const std::string& address,
+                   std::size_t amount);
 
   Budget connections;
-  Budget pending;
+  std::array<Budget, 2> bytes;
   std::unordered_map<std::string, Newest> byAddress;
   std::uint64_t nextSerial = 0;
 };

@@ -82,7 +82,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Send(const Message& message) override {
     if (closing) return;
     backlogBytes += message->size() + 1;
-    if (backlogBytes > wire::maxBacklogBytes) {
+    if (backlogBytes > wire::maxBacklogBytes || line->Hold(Connection::Bytes::Unsent, backlogBytes)) {
       services.log("dropped a client that does not read");
       closing = true;
       return line->stream.Abort();
@@ -119,7 +119,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   }
 
   void Received(Failure failure, std::size_t) {
-    if (!failure && line->HoldPending(socket.is_message_done() ? 0 : buffer.size())) {
+    if (!failure && line->Hold(Connection::Bytes::Pending, socket.is_message_done() ? 0 : buffer.size())) {
       failure = asio::error::no_buffer_space;
     }
     if (failure) {
@@ -159,6 +159,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Flushed(Failure failure, std::size_t) {
     if (failure) return line->stream.Abort();
     backlogBytes -= gathered.size();
+    line->Hold(Connection::Bytes::Unsent, backlogBytes);
     std::string().swap(gathered);
     Flush();
   }
@@ -203,7 +204,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Arrived(Failure failure, std::size_t) {
     if (failure) return;
     if (parser->is_done()) {
-      line->HoldPending(0);
+      line->Hold(Connection::Bytes::Pending, 0);
       return Received();
     }
     const bool headersJustIn = parser->is_header_done() && !bodyExpected;
@@ -211,7 +212,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     // What the headers announce is held from the start, so that it is refused before it comes.
     if (headersJustIn) announced = parser->content_length().value_or(0);
     const std::size_t held = buffer.size() + parser->get().body().size();
-    if (auto refusal = line->HoldPending(std::max<std::size_t>(held, announced))) {
+    if (auto refusal = line->Hold(Connection::Bytes::Pending, std::max<std::size_t>(held, announced))) {
       if (headersJustIn) return Refuse(std::move(*refusal));
       return line->Cut();
     }
