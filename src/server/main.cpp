@@ -17,43 +17,33 @@ fs::path InstalledCosmeticsFile() {
 
 /// What one address, and all together, may make the port hold.
 void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
-  auto& connections = budgets.connections;
-  auto& pending = budgets.pendingBytes;
-  program.add_option("--connections-per-address", connections.perAddress, "Open connections from one address")
+  const auto addMegabytes = [&](const std::string& name, std::size_t& bytes, const std::string& description) {
+    program
+        .add_option_function<std::size_t>(
+            name, [&bytes](std::size_t megabytes) { bytes = megabytes * server::TransportBudgets::megabyte; },
+            description)
+        ->default_str(std::to_string(bytes / server::TransportBudgets::megabyte));
+  };
+  const auto addSeconds = [&](const std::string& name, std::chrono::seconds& time, const std::string& description) {
+    program.add_option(name, time, description)->default_str(std::to_string(time.count()));
+  };
+  program.add_option("--connections-per-address", budgets.connections.perAddress, "Open connections from one address")
       ->capture_default_str();
   program
-      .add_option("--connections", connections.total,
+      .add_option("--connections", budgets.connections.total,
                   "Open connections in all, also kept below the open-file limit less --spare-files")
       ->capture_default_str();
   program.add_option("--spare-files", budgets.spareFiles, "Descriptors that connections leave to the server")
       ->capture_default_str();
-  program
-      .add_option_function<std::size_t>(
-          "--pending-mb-per-address", [&](std::size_t mb) { pending.perAddress = mb * budgets.megabyte; },
-          "Megabytes of unfinished requests and messages from one address")
-      ->default_str(std::to_string(pending.perAddress / budgets.megabyte));
-  program
-      .add_option_function<std::size_t>(
-          "--pending-mb", [&](std::size_t mb) { pending.total = mb * budgets.megabyte; },
-          "Megabytes of unfinished requests and messages in all")
-      ->default_str(std::to_string(pending.total / budgets.megabyte));
-  auto& unsent = budgets.unsentBytes;
-  program
-      .add_option_function<std::size_t>(
-          "--unsent-mb-per-address", [&](std::size_t mb) { unsent.perAddress = mb * budgets.megabyte; },
-          "Megabytes waiting for the clients of one address that read slowly")
-      ->default_str(std::to_string(unsent.perAddress / budgets.megabyte));
-  program
-      .add_option_function<std::size_t>(
-          "--unsent-mb", [&](std::size_t mb) { unsent.total = mb * budgets.megabyte; },
-          "Megabytes waiting for clients that read slowly, in all")
-      ->default_str(std::to_string(unsent.total / budgets.megabyte));
-  program.add_option("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive")
-      ->default_str(std::to_string(budgets.headerTime.count()));
-  program
-      .add_option("--body-seconds", budgets.bodyTime,
-                  "Seconds in which the rest of a request, or of a channel message, must arrive")
-      ->default_str(std::to_string(budgets.bodyTime.count()));
+  addMegabytes("--pending-mb-per-address", budgets.pendingBytes.perAddress,
+               "Megabytes of unfinished requests and messages from one address");
+  addMegabytes("--pending-mb", budgets.pendingBytes.total, "Megabytes of unfinished requests and messages in all");
+  addMegabytes("--unsent-mb-per-address", budgets.unsentBytes.perAddress,
+               "Megabytes waiting for the clients of one address that read slowly");
+  addMegabytes("--unsent-mb", budgets.unsentBytes.total, "Megabytes waiting for clients that read slowly, in all");
+  addSeconds("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive");
+  addSeconds("--body-seconds", budgets.bodyTime,
+             "Seconds in which the rest of a request, or of a channel message, must arrive");
 }
 
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
