@@ -152,7 +152,6 @@ TEST(Silence, IsJudgedByWhenTheBytesCameNotByWhenTheyWereRead) {
   Hub hub(tickets, clock, 9s, LogNothing);
   const auto peer = std::make_shared<ArrivingPeer>();
   hub.Opened(peer);
-  peer->arrival = clock.Now();
   hub.Received(*peer, net::wire::Print({{"op", "hello"},
                                         {"version", net::wire::protocolVersion},
                                         {"service", "rooms"},
@@ -163,9 +162,13 @@ TEST(Silence, IsJudgedByWhenTheBytesCameNotByWhenTheyWereRead) {
   hub.Tick();
   EXPECT_THAT(peer->sent, Not(Contains(HasSubstr("goodbye"))));
 
-  clock.Advance(9s);
+  // A ping that is read now but came eight seconds ago counts from then.
+  peer->arrival = clock.Now() - 8s;
+  hub.Received(*peer, R"({"op":"ping"})", peer->arrival);
+  EXPECT_THAT(peer->sent.back(), HasSubstr("pong"));
+  clock.Advance(1s);
   hub.Tick();
-  EXPECT_THAT(peer->sent, Contains(HasSubstr("goodbye")));
+  EXPECT_THAT(peer->sent.back(), HasSubstr("goodbye"));
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ void Hub::Opened(std::shared_ptr<Peer> peer) {
   visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), clock.Now()));
 }
 
-void Hub::Received(const Peer& peer, std::string_view text) {
+void Hub::Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt) {
   const auto found = visitors.find(&peer);
   if (found == visitors.end() || found->second->dismissed) return;
   Visitor& visitor = *found->second;
-  visitor.heardAt = peer.LastArrival().value_or(clock.Now());
+  visitor.heardAt = arrivedAt.value_or(clock.Now());
   try {
     if (text.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
     Handle(visitor, wire::Parse(text));

@@ -32,8 +32,9 @@ class Hub {
 
   /// Holds the peer until either side has closed.
   void Opened(std::shared_ptr<Peer> peer);
-  /// A bad message ends its own channel and nothing else.
-  void Received(const Peer& peer, std::string_view text);
+  /// A bad message ends its own channel and nothing else. Without the time when its last bytes came, it counts from
+  /// now.
+  void Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt = std::nullopt);
   void Closed(const Peer& peer);
 
   /// Lets time pass. Cheap to call often.

@@ -20,7 +20,8 @@ class Peer {
   virtual void Send(const Message& message) = 0;
   /// After what was sent.
   virtual void Close() = 0;
-  /// When the latest bytes from the client came, a message's first parts too, if the link knows.
+  /// When the latest bytes from the client came, a message's first parts and what waits to be read too, if the link
+  /// knows.
   virtual std::optional<net::Millis> LastArrival() const { return std::nullopt; }
 };
 

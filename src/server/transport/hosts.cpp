@@ -75,10 +75,10 @@ void Hosts::Leave(Connection& connection) {
 }
 
 std::optional<net::Error> Hosts::Hold(Connection& connection, Connection::Bytes kind, std::size_t amount) {
-  if (!connection.admitted) return std::nullopt;
-  Budget& budget = bytes[static_cast<std::size_t>(kind)];
   std::size_t& held = connection.held[static_cast<std::size_t>(kind)];
-  if (amount <= held) {
+  if (!connection.admitted || amount == held) return std::nullopt;
+  Budget& budget = bytes[static_cast<std::size_t>(kind)];
+  if (amount < held) {
     budget.Give(connection.address, "", held - amount);
     held = amount;
     return std::nullopt;

@@ -68,6 +68,11 @@ struct Line final : Connection {
   net::Millis arrivedAt{};
 };
 
+/// What a client that reads leaves waiting for it in passing, which is not counted.
+constexpr std::size_t unbudgetedBacklog = 16 * 1024;
+
+std::size_t Budgeted(std::size_t backlog) { return backlog > unbudgetedBacklog ? backlog - unbudgetedBacklog : 0; }
+
 /// Kept alive by the hub and by the operations under way.
 class ChannelSession final : public Peer, public std::enable_shared_from_this<ChannelSession> {
  public:
@@ -82,7 +87,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Send(const Message& message) override {
     if (closing) return;
     backlogBytes += message->size() + 1;
-    if (backlogBytes > wire::maxBacklogBytes || line->Hold(Connection::Bytes::Unsent, backlogBytes)) {
+    if (backlogBytes > wire::maxBacklogBytes || line->Hold(Connection::Bytes::Unsent, Budgeted(backlogBytes))) {
       services.log("dropped a client that does not read");
       closing = true;
       return line->stream.Abort();
@@ -133,7 +138,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     }
     line->cutAt.reset();
     ConsumeMessage(buffer, [&](std::string_view text) {
-      services.turns.Take("a channel message", [&] { services.hub.Received(*this, text); });
+      services.turns.Take("a channel message", [&] { services.hub.Received(*this, text, line->arrivedAt); });
     });
     ReadNext();
   }
@@ -159,7 +164,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Flushed(Failure failure, std::size_t) {
     if (failure) return line->stream.Abort();
     backlogBytes -= gathered.size();
-    line->Hold(Connection::Bytes::Unsent, backlogBytes);
+    line->Hold(Connection::Bytes::Unsent, Budgeted(backlogBytes));
     std::string().swap(gathered);
     Flush();
   }
