@@ -61,6 +61,11 @@ void Budget::Give(const std::string& address, const std::string& account, std::s
   if (!account.empty()) Lower(byAccount, account, amount);
 }
 
+void Budget::LogRefusal(const std::string& address) {
+  const std::lock_guard lock(mutex);
+  NoteRefusal(address);
+}
+
 std::size_t Budget::Held() const {
   const std::lock_guard lock(mutex);
   return total;

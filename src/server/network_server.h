@@ -10,6 +10,7 @@
 #include "server/accounts/account_budgets.h"
 #include "server/log.h"
 #include "server/rooms/hub.h"
+#include "server/transport/budgets.h"
 
 namespace server {
 
@@ -22,6 +23,7 @@ struct NetworkServerOptions {
   /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
   net::Millis silenceLimit = Hub::usualSilenceLimit;
   RoomBudgets roomBudgets;
+  TransportBudgets budgets;
   Log log = LogNothing;
   AccountBudgets accounts;
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,8 +34,9 @@ class Hub {
 
   /// Holds the peer until either side has closed. `address` is the host's, as budgets count it.
   void Opened(std::shared_ptr<Peer> peer, std::string address);
-  /// A bad message ends its own channel and nothing else.
-  void Received(const Peer& peer, std::string_view text);
+  /// A bad message ends its own channel and nothing else. Without the time when its last bytes came, it counts from
+  /// now.
+  void Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt = std::nullopt);
   void Closed(const Peer& peer);
 
   /// Lets time pass. Cheap to call often.
@@ -58,6 +60,8 @@ class Hub {
   std::multimap<std::string, Visitor*> chatters;  ///< By account.
   std::unique_ptr<Matchmaker> matchmaker;
   net::Millis nextSweep{};
+  std::optional<net::Millis> strangersLoggedAt;
+  int unloggedStrangers = 0;
 };
 
 }  // namespace server
