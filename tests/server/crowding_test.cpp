@@ -26,7 +26,7 @@ class Crowding : public ServerTest {
   long LinesAbout(const std::string& address) {
     const std::lock_guard lock(logMutex);
     long lines = 0;
-    for (std::size_t at = 0; (at = logged.find("from " + address + '\n', at)) != std::string::npos; ++at) ++lines;
+    for (std::size_t at = 0; (at = logged.find("to " + address + '\n', at)) != std::string::npos; ++at) ++lines;
     return lines;
   }
 
