@@ -142,7 +142,9 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
     refused += answer.first == 429;
     EXPECT_THAT(answer, AnyOf(IsRefusal(400, "That name is taken"),
                               IsRefusal(429, "Too many password checks from your address")));
-    if (answer.first == 429) EXPECT_EQ(answer.second["code"], overBudget);
+    if (answer.first == 429) {
+      EXPECT_EQ(answer.second["code"], overBudget);
+    }
   }
   EXPECT_GT(refused, 0);
   for (int host = firstHost; host < firstHost + hosts; ++host) {
