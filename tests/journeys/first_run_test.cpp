@@ -221,6 +221,25 @@ TEST_F(FirstRun, HomeLeavesTheTutorialEvenWhileTimeStands) {
   EXPECT_EQ(TutorialPhase(), -1);
 }
 
+TEST_F(FirstRun, EscapeReachesOnlyWhatTheGuideLeavesOpen) {
+  const auto escape = [this] {
+    PressKey(engine::Key::Escape);
+    Step(0.5f);
+  };
+  BeginTutorial();
+  Expect(0);
+  escape();
+  EXPECT_TRUE(Shown("Canvas/ShopPopup")) << "The guide covers the shop's close button from the key too";
+  EXPECT_FALSE(Shown(guide + "Panel_Skip"));
+  Tap();
+  Expect(1, {Offer(0)});
+  Click(Offer(0) + "/Image_Character");
+  Read({2});
+  Expect(3, {"Canvas/ShopPopup/Button_Close"});
+  escape();
+  Expect(5, {hand});
+}
+
 TEST_F(FirstRun, NeitherHasteNorIdlingBreaksTheScript) {
   BeginTutorial();
   PlayIntoFirstFight();

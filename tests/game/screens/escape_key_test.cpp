@@ -30,6 +30,18 @@ TEST_F(EscapeKey, ClosesThePopupOnTopThenPressesTheMatchsHomeButton) {
   EXPECT_EQ(SceneName(), "Gameplay");
 }
 
+TEST_F(EscapeKey, ClosesAHerosCardBeforeItAsksToLeave) {
+  CloseShop();
+  OnBoard(other, {3, 1});
+  Click(Plate({3, 1}));
+  ASSERT_TRUE(Shown(heroPanel));
+  Escape();
+  EXPECT_FALSE(Shown(heroPanel));
+  EXPECT_FALSE(Shown("Canvas/SaveExitPopup")) << "The card goes first, the match stays";
+  Escape();
+  EXPECT_TRUE(Shown("Canvas/SaveExitPopup"));
+}
+
 class EscapeKeyInMenu : public support::GameTest {};
 
 TEST_F(EscapeKeyInMenu, LeavesAPopupWithoutCloseButtonAndTheMenuAsTheyAre) {
@@ -39,6 +51,22 @@ TEST_F(EscapeKeyInMenu, LeavesAPopupWithoutCloseButtonAndTheMenuAsTheyAre) {
   Step(0.5f);
   EXPECT_TRUE(Shown("Canvas/ChooseNamePopup"));
   EXPECT_TRUE(Shown("Canvas/MenuPage"));
+}
+
+// The tutorial's questions are windows of its page, each with a way back.
+TEST_F(EscapeKeyInMenu, AnswersTheTutorialsOfferAndQuestionWithTheirWayBack) {
+  const std::string guide = "Canvas/TutorialPage/";
+  Start("MainMenu");
+  EnterName("Tester");
+  Click("Canvas/ChooseNamePopup/Panel_ChooseIcon/Button_Ok");
+  ASSERT_TRUE(Shown(guide + "Panel_StartTuttorial"));
+  PressKey(engine::Key::Escape);
+  Step(0.5f);
+  EXPECT_TRUE(Shown(guide + "Panel_Skip")) << "Escape is \"Not now\"";
+  PressKey(engine::Key::Escape);
+  Step(0.5f);
+  EXPECT_FALSE(Shown(guide + "Panel_Skip")) << "and then \"Back\", never \"Skip\"";
+  EXPECT_TRUE(Shown(guide + "Panel_StartTuttorial"));
 }
 
 }  // namespace

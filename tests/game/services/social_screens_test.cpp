@@ -181,7 +181,7 @@ TEST_F(Social, TheFriendsListKeepsItsOrderAndFollowsTheServer) {
   EXPECT_THAT(Texts(friendRows, "/Text_Name"), ElementsAre("Zed", "Abe"));
 
   Tap(safeArea + "Panel_Friends/Button_RemoveFriends");
-  Tap(friendRows + "/#1/Button_Close");
+  Tap(friendRows + "/#1/Button_Remove");
   ExpectLegibleAtEveryShape();
   Tap(safeArea + "Panel_Friends/Panel_Remove/Button_Yes");
   EXPECT_THAT(Texts(friendRows, "/Text_Name"), ElementsAre("Abe"));

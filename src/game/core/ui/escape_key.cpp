@@ -4,11 +4,13 @@
 #include <span>
 
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect.h"
 
 namespace game {
 namespace {
 
-/// Those of a popup, wherever they are below its root.
+/// Those of a popup, wherever they are below its root, and of a page's own windows that it shows over itself.
 constexpr std::string_view popupButtons[] = {"Button_Close", "Button_Back"};
 
 /// The steps from the root down to the object: a later one is drawn over an earlier one.
@@ -21,9 +23,19 @@ std::vector<int> DrawingPlace(const Object& object) {
   return place;
 }
 
+/// Whether a press on its middle would reach it, so that a tutorial's cover keeps it from the key as from the pointer.
+bool IsReachable(const Object& object) {
+  const auto* rect = object.Find<ui::Rect>();
+  if (!rect) return false;
+  for (ObjectRef hit = ui::EventSystem::Current().HitAt(rect->Center()); hit; hit = hit->Parent()) {
+    if (hit.Pointer() == &object) return true;
+  }
+  return false;
+}
+
 ui::Button* UsableButton(const Object& object) {
   auto* button = object.Find<ui::Button>();
-  return button && button->IsUsable() ? button : nullptr;
+  return button && button->IsUsable() && IsReachable(object) ? button : nullptr;
 }
 
 /// The one drawn last among the shown ones below, so that a question over the popup's own window comes first.
@@ -56,12 +68,12 @@ ObjectRef Topmost(const std::vector<ObjectRef>& roots) {
 
 bool PressEscape(const std::vector<ObjectRef>& popups, const std::vector<ObjectRef>& pages) {
   const bool anyPopup = std::ranges::any_of(popups, &Shown);
-  ui::Button* button = nullptr;
-  if (const ObjectRef top = Topmost(anyPopup ? popups : pages); top && anyPopup) {
-    button = TopmostButton(*top, popupButtons);
-  } else if (top) {
-    const ObjectRef home = top->Find("Button_Home");
-    button = home && home->IsActive() ? UsableButton(*home) : nullptr;
+  const ObjectRef top = Topmost(anyPopup ? popups : pages);
+  if (!top) return false;
+  // On a page, a window that it opened over itself, such as a hero's card or a question, goes before the page.
+  ui::Button* button = TopmostButton(*top, popupButtons);
+  if (const ObjectRef home = top->Find("Button_Home"); !button && !anyPopup && home && home->IsActive()) {
+    button = UsableButton(*home);
   }
   if (button) button->OnPointer(ui::PointerAction::Click, {});
   return button;

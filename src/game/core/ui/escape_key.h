@@ -1,5 +1,6 @@
 // What Escape does, the same on every screen: it presses the close or back button of the popup on top, and with no
-// popup open, the Home button of the page on top where it has one. Anything else lets it pass.
+// popup open, that of a window the page on top shows over itself, or else the page's Home button where it has one.
+// A button that a press could not reach, under a tutorial's cover for one, is left alone. Anything else lets it pass.
 #pragma once
 
 #include <vector>

@@ -25,7 +25,7 @@ MenuPage& Menu() { return *GetUIClass<MenuPage>(); }
 class FriendPanel final : public Panel {
  public:
   FriendPanel(ObjectRef root, const net::Friend& friendInfo) : Panel(std::move(root)) {
-    OnButton("Button_Close", [this] { Menu().PanelFriends().ShowRemoveFriendPanel(Id()); });
+    OnButton("Button_Remove", [this] { Menu().PanelFriends().ShowRemoveFriendPanel(Id()); });
     OnButton("Button_Message", &FriendPanel::OpenConversation);
     MM::ChatManager().EventGotChatMsg.Subscribe(*this, &FriendPanel::OnChatMessage);
     ResetData(friendInfo, true);
@@ -42,7 +42,7 @@ class FriendPanel final : public Panel {
   }
 
   void SetRemoveButtonState(bool shown) const {
-    Part("Button_Close")->SetActive(shown);
+    Part("Button_Remove")->SetActive(shown);
     Part("Button_Message")->SetActive(!shown);
   }
 
