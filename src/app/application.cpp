@@ -53,7 +53,7 @@ Application::Application(const Options& options, Pace pace)
   using enum game::StorageDataField;
   engine::Preferences::Current().Open(_home.Path() / PreferencesFileName(options.server.url),
                                       {NameOf(CUSTOM_ID), NameOf(NAME)});
-  engine::Input::Current().SetScreenPixels(options.size);
+  engine::Input::Current().SetScreenPixels(options.size.value_or(Options::usualSize));
   Connect(options, pace);
   game::Host::Current() = {
       .version = std::string(Version()), .home = _home.Path(), .debug = options.debug, .client = _client.get()};

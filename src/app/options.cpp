@@ -14,7 +14,7 @@ void AddSharedOptions(CLI::App& line, Options& options) {
   line.set_version_flag("--version", "Varnholm " + std::string(Version()));
   line.add_option_function<std::string>(
           "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
-          "The size of the picture (1280x720)")
+          "The size of the window (the most that the screen has room for, up to 1280x720)")
       ->type_name("WxH");
   line.add_option("--home", options.home, "Where to keep saves and settings ($XDG_DATA_HOME/varnholm)")
       ->type_name("DIR");

@@ -12,11 +12,14 @@
 namespace app {
 
 struct Options {
+  static inline const glm::ivec2 usualSize{1280, 720};
+
   /// Empty: the player's own.
   std::filesystem::path home;
   /// Without a URL the server runs inside the game.
   net::NetworkOptions server;
-  glm::ivec2 size{1280, 720};
+  /// Empty: the window chooses for the screen, and the driver's picture is `usualSize`.
+  std::optional<glm::ivec2> size;
   bool fullscreen = false;
   bool debug = false;
 

@@ -29,6 +29,7 @@ constexpr int httpVersion = 11;
 struct Destination {
   Address address;
   std::optional<ssl::context> tls;
+  std::optional<asio::ip::address> source;
 };
 
 ssl::context TrustingContext(const std::filesystem::path& caFile) {
@@ -44,7 +45,7 @@ ssl::context TrustingContext(const std::filesystem::path& caFile) {
   return context;
 }
 
-Destination DestinationOf(const NetworkOptions& options) {
+Destination DestinationOfUrl(const NetworkOptions& options) {
   constexpr std::string_view secureScheme = "https://";
   constexpr std::string_view plainScheme = "http://";
   std::string_view url = options.url;
@@ -61,11 +62,18 @@ Destination DestinationOf(const NetworkOptions& options) {
   return {*address};
 }
 
+Destination DestinationOf(const NetworkOptions& options) {
+  Destination destination = DestinationOfUrl(options);
+  if (!options.source.empty()) destination.source = asio::ip::make_address(options.source);
+  return destination;
+}
+
 /// A connection to the server. It is kept alive by the operations under way on it, all on the link's thread.
 class Dialer : public std::enable_shared_from_this<Dialer> {
  protected:
   Dialer(asio::io_context& io, Destination& destination)
       : address(destination.address),
+        source(destination.source),
         stream(Socket(io), destination.tls ? &*destination.tls : nullptr),
         resolver(io),
         timer(io) {}
@@ -87,7 +95,13 @@ class Dialer : public std::enable_shared_from_this<Dialer> {
     };
     const auto resolved = [this, done, connected](Failure failure, const Tcp::resolver::results_type& endpoints) {
       if (failure || aborted) return done(asio::error::host_not_found);
-      asio::async_connect(stream.next_layer(), endpoints, connected);
+      if (!source) return asio::async_connect(stream.next_layer(), endpoints, connected);
+      const Tcp::endpoint endpoint = *endpoints.begin();
+      auto& socket = stream.next_layer();
+      socket.open(endpoint.protocol(), failure);
+      if (!failure) socket.bind({*source, 0}, failure);
+      if (failure) return done(failure);
+      socket.async_connect(endpoint, [connected, endpoint](Failure result) { connected(result, endpoint); });
     };
     resolver.async_resolve(address.host, std::to_string(address.port), resolved);
   }
@@ -105,6 +119,7 @@ class Dialer : public std::enable_shared_from_this<Dialer> {
   }
 
   const Address address;
+  const std::optional<asio::ip::address> source;
   Stream stream;
   Tcp::resolver resolver;
   asio::steady_timer timer;

@@ -13,6 +13,7 @@ struct NetworkOptions {
   std::string url;               ///< http://HOST[:PORT] or https://HOST[:PORT]
   std::filesystem::path caFile;  ///< Trusted in place of the system's authorities.
   bool insecure = false;         ///< Allows http beyond loopback. Certificates are checked regardless.
+  std::string source;            ///< For tests: a numeric address of this host to connect from, as another host.
 };
 
 /// Connects only when first used. Throws `std::runtime_error`, with a line for the user, on unusable options.

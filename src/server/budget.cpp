@@ -61,6 +61,11 @@ void Budget::Give(const std::string& address, const std::string& account, std::s
   if (!account.empty()) Lower(byAccount, account, amount);
 }
 
+void Budget::LogRefusal(const std::string& address) {
+  const std::lock_guard lock(mutex);
+  NoteRefusal(address);
+}
+
 std::size_t Budget::Held() const {
   const std::lock_guard lock(mutex);
   return total;
@@ -82,11 +87,14 @@ std::string Budget::Check(const std::string& address, const std::string& account
 }
 
 void Budget::NoteRefusal(const std::string& address) {
-  auto& unlogged = refusals[address];
+  const auto [entry, fresh] = refusals.try_emplace(address);
+  auto& unlogged = entry->second;
   ++unlogged.count;
   const auto now = clock.Now();
-  if (unlogged.count > 1 && now - unlogged.loggedAt < logInterval) return;
-  log(fmt::format("refused {} {} from {}", unlogged.count, what, address));
+  if (!fresh && now - unlogged.loggedAt < logInterval) return;
+  log(unlogged.count == 1
+          ? fmt::format("refused {} to {}", what, address)
+          : fmt::format("refused {} to {}, {} times since the last such line", what, address, unlogged.count));
   unlogged = {.loggedAt = now, .count = 0};
   // Addresses that stopped long ago are forgotten, so the log's own memory stays small.
   if (refusals.size() > 4096)

@@ -37,6 +37,8 @@ class Budget {
   std::size_t Held() const;
   std::size_t HeldBy(const std::string& address) const;
   const Limits& Limit() const { return limits; }
+  /// Logs a refusal that the caller made, as `Take` logs its own.
+  void LogRefusal(const std::string& address);
 
  private:
   /// The refusal's text, or empty when the amount fits.

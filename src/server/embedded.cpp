@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 struct EmbeddedServer {
   EmbeddedServer(const fs::path& home, const fs::path& cosmeticsFile, const net::Clock& clock)
-      : backend(home, cosmeticsFile, clock, LogToStandardError),
-        hub(backend.LoginTickets(), clock, Hub::usualSilenceLimit, LogNothing) {}
+      : backend(home, cosmeticsFile, clock, LogToStandardError, AccountBudgets::Unlimited()),
+        hub(backend.LoginTickets(), clock, Hub::usualSilenceLimit, LogNothing, RoomBudgets::Unbounded()) {}
 
   Backend backend;
   Hub hub;
@@ -30,7 +30,9 @@ class EmbeddedPeer final : public Peer {
 
 class EmbeddedChannel final : public net::Channel {
  public:
-  EmbeddedChannel(Hub& hub, std::shared_ptr<Peer> peer) : hub(hub), peer(std::move(peer)) { hub.Opened(this->peer); }
+  EmbeddedChannel(Hub& hub, std::shared_ptr<Peer> peer) : hub(hub), peer(std::move(peer)) {
+    hub.Opened(this->peer, "embedded");
+  }
   ~EmbeddedChannel() override { hub.Closed(*peer); }
 
   void Send(std::string message) override { hub.Received(*peer, message); }

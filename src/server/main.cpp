@@ -15,6 +15,77 @@ fs::path InstalledCosmeticsFile() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/data/cosmetics.xml";
 }
 
+/// The rooms' budgets, each with its default, bytes in the units people write them in.
+void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
+  const auto add = [&](const std::string& name, std::size_t& value, const std::string& what, bool bytes = false) {
+    auto* option = program.add_option(name, value, what)->group("Room budgets");
+    if (!bytes) return option->capture_default_str();
+    const bool inGigabytes = value % (std::size_t{1} << 30) == 0;
+    option->transform(CLI::AsSizeValue(false))->type_name("SIZE");
+    return option->default_str(fmt::format("{}{}", value >> (inGigabytes ? 30 : 20), inGigabytes ? "GB" : "MB"));
+  };
+  add("--rooms-per-address", budgets.rooms.perAddress, "Rooms held, deserted ones too, created from one address");
+  add("--rooms-per-account", budgets.rooms.perAccount, "The same, created by one account");
+  add("--rooms", budgets.rooms.total, "Rooms held in all");
+  add("--room-bytes-per-address", budgets.propertyBytes.perAddress, "Room properties written from one address", true);
+  add("--room-bytes-per-account", budgets.propertyBytes.perAccount, "The same, written by one account", true);
+  add("--room-bytes", budgets.propertyBytes.total, "Room properties held in all", true);
+  add("--rooms-scanned", budgets.roomsScanned, "Rooms of its lobby that one random join looks at");
+  add("--lobby-bytes-scanned", budgets.lobbyBytesScanned, "Bytes of lobby values that one random join reads", true);
+}
+
+/// What accounts may make the server hold or do.
+void AddAccountBudgets(CLI::App& program, server::AccountBudgets& accounts) {
+  program.option_defaults()->group("Account budgets");
+  const auto budget = [&](const char* name, auto& value, const char* description) {
+    program.add_option(name, value, description)->check(CLI::Range(1, 1'000'000'000))->capture_default_str();
+  };
+  budget("--accounts-per-address", accounts.newAccounts.perAddress,
+         "Accounts and social sign-ins that one address may make within an hour");
+  budget("--accounts-in-total", accounts.newAccounts.total,
+         "Accounts and social sign-ins that all may make within an hour");
+  budget("--password-checks-per-address", accounts.passwordChecks.perAddress,
+         "Password hashes that one address may have waiting or under way");
+  budget("--password-checks-in-total", accounts.passwordChecks.total,
+         "Password hashes that all may have waiting or under way");
+  budget("--pending-friend-requests", accounts.pendingFriendRequests,
+         "Friend requests that wait for an answer, each way, for each account; the oldest give way");
+  budget("--custom-ids-kept", accounts.customIdsKept,
+         "Custom ids that log each account in; each e-mail or social login adds one, the oldest go");
+}
+
+/// What one address, and all together, may make the port hold.
+void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
+  program.option_defaults()->group("Connection budgets");
+  const auto addMegabytes = [&](const std::string& name, std::size_t& bytes, const std::string& description) {
+    program
+        .add_option_function<std::size_t>(
+            name, [&bytes](std::size_t megabytes) { bytes = megabytes * server::TransportBudgets::megabyte; },
+            description)
+        ->default_str(std::to_string(bytes / server::TransportBudgets::megabyte));
+  };
+  const auto addSeconds = [&](const std::string& name, std::chrono::seconds& time, const std::string& description) {
+    program.add_option(name, time, description)->default_str(std::to_string(time.count()));
+  };
+  program.add_option("--connections-per-address", budgets.connections.perAddress, "Open connections from one address")
+      ->capture_default_str();
+  program
+      .add_option("--connections", budgets.connections.total,
+                  "Open connections in all, also kept below the open-file limit less --spare-files")
+      ->capture_default_str();
+  program.add_option("--spare-files", budgets.spareFiles, "Descriptors that connections leave to the server")
+      ->capture_default_str();
+  addMegabytes("--pending-mb-per-address", budgets.pendingBytes.perAddress,
+               "Megabytes of unfinished requests and messages from one address");
+  addMegabytes("--pending-mb", budgets.pendingBytes.total, "Megabytes of unfinished requests and messages in all");
+  addMegabytes("--unsent-mb-per-address", budgets.unsentBytes.perAddress,
+               "Megabytes waiting for the clients of one address that read slowly");
+  addMegabytes("--unsent-mb", budgets.unsentBytes.total, "Megabytes waiting for clients that read slowly, in all");
+  addSeconds("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive");
+  addSeconds("--body-seconds", budgets.bodyTime,
+             "Seconds in which the rest of a request, or of a channel message, must arrive");
+}
+
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {
   // Blocked before any thread starts, so that only `sigwait` gets them.
   sigset_t stopSignals;
@@ -55,6 +126,9 @@ int main(int argc, char** argv) try {
   program.add_option("--silence-limit", silenceSeconds, "Seconds after which a silent player is dropped")
       ->check(CLI::Range(1, 86'400))
       ->capture_default_str();
+  AddRoomBudgets(program, options.roomBudgets);
+  AddAccountBudgets(program, options.accounts);
+  AddTransportBudgets(program, options.budgets);
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
   options.silenceLimit = std::chrono::seconds(silenceSeconds);

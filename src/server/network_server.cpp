@@ -8,8 +8,8 @@ namespace server {
 struct NetworkServer::Parts {
   Parts(const NetworkServerOptions& options, const net::Clock& clock)
       : listener(options, clock),
-        backend(options.dataFolder, options.cosmeticsFile, clock, options.log),
-        hub(backend.LoginTickets(), clock, options.silenceLimit, options.log) {}
+        backend(options.dataFolder, options.cosmeticsFile, clock, options.log, options.accounts),
+        hub(backend.LoginTickets(), clock, options.silenceLimit, options.log, options.roomBudgets) {}
 
   Listener listener;
   Backend backend;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "net/clock.h"
+#include "server/accounts/account_budgets.h"
 #include "server/log.h"
 #include "server/rooms/hub.h"
+#include "server/transport/budgets.h"
 
 namespace server {
 
@@ -20,7 +22,10 @@ struct NetworkServerOptions {
   std::filesystem::path keyFile;
   /// On the server's clock; clients learn it when they connect. Raise it for a fast clock on a busy machine.
   net::Millis silenceLimit = Hub::usualSilenceLimit;
+  RoomBudgets roomBudgets;
+  TransportBudgets budgets;
   Log log = LogNothing;
+  AccountBudgets accounts;
 };
 
 class NetworkServer {

@@ -1,16 +1,8 @@
 #include "server/workers.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include "net/mailbox.h"
 
 namespace server {
-namespace {
-
-constexpr int addedNiceness = 5;
-
-}  // namespace
 
 Workers::Workers(const Options& options) : options(options) {
   for (int i = 0; i < options.threads; ++i) threads.emplace_back([this] { Work(); });
@@ -35,7 +27,6 @@ bool Workers::Post(std::function<void()> job) {
 }
 
 void Workers::Work() {
-  if (options.yields) setpriority(PRIO_PROCESS, gettid(), getpriority(PRIO_PROCESS, gettid()) + addedNiceness);
   while (true) {
     std::unique_lock lock(mutex);
     wake.wait(lock, [&] { return stopping || !jobs.empty(); });

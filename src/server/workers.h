@@ -15,7 +15,6 @@ class Workers {
   struct Options {
     int threads = 1;  ///< With none, a job is done inside `Post`.
     std::size_t maxWaiting = 0;
-    bool yields = false;  ///< Whether the threads give way to the process's others.
   };
 
   explicit Workers(const Options& options);

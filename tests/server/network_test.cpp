@@ -1,12 +1,10 @@
-#include <arpa/inet.h>
-#include <poll.h>
-
 #include <cstring>
 #include <fstream>
 #include <random>
 
 #include "net/network_link.h"
 #include "net/wire_constants.h"
+#include "server/raw_socket.h"
 #include "server/server_test.h"
 
 namespace server::test {
@@ -14,45 +12,6 @@ namespace {
 
 using namespace testing;
 using Api = net::BackendClient;
-
-/// A client that does only what the test says.
-class RawSocket {
- public:
-  explicit RawSocket(const std::string& url) {
-    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  }
-  ~RawSocket() { close(descriptor); }
-
-  void Write(const std::string& bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-  std::string ReadUpTo(const std::string& end) {
-    std::string text;
-    for (char c = 0; !text.ends_with(end) && read(descriptor, &c, 1) == 1;) text += c;
-    return text;
-  }
-
-  void Upgrade() {
-    Write(
-        "GET /api/v1/channel HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    EXPECT_THAT(ReadUpTo("\r\n\r\n"), HasSubstr("101"));
-  }
-
-  /// One binary frame of under 126 bytes, with a mask of zeros.
-  void WriteMessage(const std::string& text) {
-    Write(std::string{'\x82', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
-  }
-
-  bool WasHungUpOn() const {
-    pollfd state{.fd = descriptor, .events = POLLRDHUP};
-    return poll(&state, 1, 0) == 1;
-  }
-
- private:
-  const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-};
 
 using Network = ServerTest;
 INSTANTIATE_TEST_SUITE_P(On, Network, Values(Way::Plain, Way::Tls), PrintToStringParamName());
@@ -117,12 +76,7 @@ TEST_P(PlainNetwork, AClientThatNeverReadsIsDroppedAndHoldsNobodyUp) {
   Player& ann = Online();
   Create(ann);
   RawSocket deaf(url);
-  deaf.Write("POST /api/v1/register HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
-  deaf.ReadUpTo(R"("ticket":)");
-  const std::string ticket = deaf.ReadUpTo("}}");
-  deaf.Upgrade();
-  deaf.WriteMessage(R"({"op":"hello","version":1,"service":"rooms","ticket":)" + ticket.substr(0, ticket.size() - 1));
-  deaf.WriteMessage(R"({"op":"joinRandom","lobby":"main","filter":"","own":{}})");
+  deaf.EnterRandomRoom();
   Until([&] { return ann.rooms.CurrentRoom()->members.size() == 2; });
 
   constexpr int enoughToFillEveryBuffer = 200;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/refusal.h"
 #include "server/rooms/filter.h"
 #include "server/server_test.h"
@@ -185,6 +187,7 @@ TEST_P(Rooms, PlacesAndEmptyRoomsRunOut) {
   const auto [ann, bob, cid] = RoomOfThree({.playerTtlMs = 3000, .emptyRoomTtlMs = 60'000});
   const std::string room = ann->rooms.CurrentRoom()->name;
   StartWithSeats(*ann, *bob);
+  cid->rooms.SetEmptyRoomTtl(-1);  // Not the master's to shorten.
   cid->rooms.LeaveRoom();
   Next(*bob, 1);
   clock.Advance(3s);
@@ -197,7 +200,7 @@ TEST_P(Rooms, PlacesAndEmptyRoomsRunOut) {
   bob->rooms.LeaveRoom();
   ASSERT_TRUE(Rejoin(*bob, room));
   EXPECT_TRUE(bob->rooms.IsMaster());
-  bob->rooms.SetEmptyRoomTtl(0);
+  bob->rooms.SetEmptyRoomTtl(-1);
   bob->rooms.LeaveRoom();
   EXPECT_FALSE(Rejoin(*bob, room));
 }
@@ -315,9 +318,42 @@ TEST(Filter, EvaluatesItsTerms) {
       {"C2 LIKE '%" + net::EscapeForLike("' AND C2 LIKE '") + "%'", false},
   };
   for (const auto& [text, passes] : cases) EXPECT_EQ(Filter(text).Passes(room), passes) << text;
-  for (const char* text :
-       {"C", "C0", "C0 = 1", "C0 <= 99999999999", "C0 <= 1 AND", "C0 <= 1 OR C1 >= 1", "C0 LIKE 'a\\"}) {
+  for (const std::string& text : Texts{"C", "C0", "C0 = 1", "C0 <= 99999999999", "C0 <= 1 AND", "C0 <= 1 OR C1 >= 1",
+                                       "C0 LIKE 'a\\", "C0 LIKE '" + std::string(65, 'a') + "'"}) {
     EXPECT_THROW(Filter{text}, Refusal) << text;
+  }
+}
+
+TEST(Filter, MatchesPatternsWhereTheFirstPlaceThatFitsIsNotTheOne) {
+  const std::pair<const char*, std::vector<std::pair<const char*, bool>>> cases[] = {
+      {"", {{"", true}, {"a", false}}},
+      {"%", {{"", true}, {"abc", true}}},
+      {"a_c", {{"abc", true}, {"abcd", false}, {"ac", false}}},
+      {"a%", {{"a", true}, {"ba", false}}},
+      {"%a", {{"a", true}, {"ab", false}, {"bba", true}}},
+      {"a%a", {{"a", false}, {"aa", true}, {"aba", true}, {"ab", false}}},
+      {"%aab%", {{"aaab", true}, {"aabaab", true}, {"abab", false}}},
+      {"%a_b%", {{"aab", true}, {"aaxb", true}, {"axxb", false}}},
+      {"%ab%ab%", {{"abab", true}, {"aba", false}, {"xabyabz", true}}},
+      {"_%_", {{"a", false}, {"ab", true}}},
+      {"%abc", {{"ababc", true}, {"abcab", false}}},
+      {"ab%bc", {{"abc", false}, {"abbc", true}}},
+  };
+  for (const auto& [pattern, texts] : cases) {
+    const Filter filter(fmt::format("C0 LIKE '{}'", pattern));
+    for (const auto& [text, matches] : texts)
+      EXPECT_EQ(filter.Passes({{"C0", text}}), matches) << pattern << " " << text;
+  }
+}
+
+/// With backtracking, each of these would read the text about as many times as the pattern is long.
+TEST(Filter, ReadsALongTextAboutOnce) {
+  const std::string many(4 << 20, 'a');
+  for (const std::string& pattern : {"%" + std::string(62, 'a') + "b", "%" + std::string(20, 'a') + "b%a%",
+                                     std::string(30, '_') + "%" + std::string(30, '_') + "b"}) {
+    std::size_t read = 0;
+    EXPECT_FALSE(Filter("C0 LIKE '" + pattern + "'").Passes({{"C0", many}}, read)) << pattern;
+    EXPECT_LE(read, many.size() + 64);
   }
 }
 

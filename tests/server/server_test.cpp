@@ -64,6 +64,7 @@ void Player::OnPropertiesChanged(const net::Properties& written, int writer) {
 }
 
 void Player::OnWriteRefused(const net::Properties& refused, const net::Error& error) {
+  refusal = error;
   told.push_back((error.code == ErrorCode::Outdated ? "outdated" : "refused") + Describe(refused));
 }
 

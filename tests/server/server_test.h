@@ -48,8 +48,14 @@ struct Player final : net::RoomsListener {
   void OnDisconnected(net::DisconnectCause cause) override;
   void OnJoinedLobby() override { told.push_back("lobby"); }
   void OnJoinedRoom() override { told.push_back("joined"); }
-  void OnCreateRoomFailed(const net::Error&) override { told.push_back("create failed"); }
-  void OnJoinRandomFailed(const net::Error&) override { told.push_back("random failed"); }
+  void OnCreateRoomFailed(const net::Error& error) override {
+    told.push_back("create failed");
+    refusal = error;
+  }
+  void OnJoinRandomFailed(const net::Error& error) override {
+    told.push_back("random failed");
+    refusal = error;
+  }
   void OnJoinRoomFailed(const net::Error&) override { told.push_back("rejoin failed"); }
   void OnPlayerEntered(const net::Member& member) override;
   void OnPlayerLeft(const net::Member& member) override;
@@ -65,6 +71,7 @@ struct Player final : net::RoomsListener {
   net::ChatClient& chat = client.Chat();
   net::Login login;
   Texts told;
+  net::Error refusal;  ///< The latest of a failed create, random join or write.
   int echoes = 0;
 };
 

@@ -23,7 +23,7 @@ int CountStanding(const game::UnitList& units) {
 void Run() {
   const tools::ScratchFolder home;
   app::Driver driver;
-  driver.Launch({.home = home.Path(), .size = {1280, 720}, .scene = "Gameplay"});
+  driver.Launch({.home = home.Path(), .size = app::Options::usualSize, .scene = "Gameplay"});
   engine::DrawUnseenPicture();
 
   std::vector<double> times;

@@ -25,7 +25,10 @@ constexpr std::string_view recordStart = R"("record":")";
 
 ServerLoad::ServerLoad(OnWritten onWritten)
     : onWritten(std::move(onWritten)),
-      process({"--listen", "127.0.0.1:0", "--data", folder.Path(), "--silence-limit", "600"}) {
+      // One account creates every room here and 10,000 channels come from one address, which the budgets would
+      // refuse beyond a few.
+      process({"--listen", "127.0.0.1:0", "--data", folder.Path(), "--silence-limit", "600", "--rooms-per-address",
+               "100000", "--rooms-per-account", "100000", "--connections-per-address", "20000"}) {
   server::AllowAllOpenFiles();
   for (int i = 0; i < linkThreads; ++i) links.push_back(net::OpenNetworkLink({process.Url()}));
   for (int i = 0; i < roomSize; ++i) {

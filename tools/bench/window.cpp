@@ -78,7 +78,8 @@ class Audience : public engine::Trackable {
     _stopwatch.LapMs();
   }
 
-  engine::Display _display{{.title = "Varnholm"}};
+  // The driver draws at its usual size.
+  engine::Display _display{{.title = "Varnholm", .size = app::Options::usualSize}};
   std::optional<engine::AudioOutput> _sound;
   engine::FramePacer _pacer{engine::FramePacer::Clock::now()};
   int _framesToPicture = 1;

@@ -46,8 +46,7 @@ void PressKey(const SDL_KeyboardEvent& event, GlWindow& window) {
 void MovePointer(glm::ivec2 point, const GlWindow& window) {
   glm::ivec2 size;
   SDL_GetWindowSize(window.Native(), &size.x, &size.y);
-  const Vec2 share = (Vec2{point} + 0.5f) / Vec2{size};
-  Input::Current().Post(PointerMoved{Vec2{share.x, 1 - share.y} * Input::Current().CanvasSize()});
+  Input::Current().Post(PointerOnScreen{(Vec2{point} + 0.5f) / Vec2{glm::max(size, 1)}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -16,7 +17,8 @@ class World;
 
 struct DisplayOptions {
   std::string title;
-  glm::ivec2 size{1280, 720};
+  /// Empty: the most that the screen has room for, up to 1280x720.
+  std::optional<glm::ivec2> size;
   bool fullscreen = false;
   std::filesystem::path icon;  ///< An SVG file, if any.
 };

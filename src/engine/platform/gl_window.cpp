@@ -1,45 +1,21 @@
 #include "engine/platform/gl_window.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/platform/display.h"
+#include "engine/platform/window_size.h"
+#include "engine/platform/x11.h"
 #include "engine/render/image_file.h"
 
 namespace engine {
 namespace {
 
-const glm::ivec2 leastSize{480, 270};
-
 /// Without a display SDL takes one of these instead of failing.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
-
-/// While one lives, a failed X request is only that. Xlib would end the process, as it does for a missing GL driver.
-class XErrorsForgiven {
- public:
-  XErrorsForgiven() {
-    // Loaded by SDL, and only under X.
-    if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
-      _setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetErrorHandler"));
-      dlclose(xlib);
-    }
-    if (_setHandler) _previous = _setHandler([](void*, void*) { return 0; });
-  }
-  XErrorsForgiven(const XErrorsForgiven&) = delete;
-  ~XErrorsForgiven() {
-    if (_setHandler) _setHandler(_previous);
-  }
-
- private:
-  using Handler = int (*)(void* display, void* error);
-
-  Handler (*_setHandler)(Handler) = nullptr;
-  Handler _previous = nullptr;
-};
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   Bitmap icon = LoadSvg(file, glm::ivec2{128});
@@ -74,11 +50,17 @@ GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 GlWindow::GlWindow() : _video(true) { Open("", glm::ivec2{16}, SDL_WINDOW_HIDDEN); }
 
 GlWindow::GlWindow(const DisplayOptions& options) : _video(false) {
-  const unsigned fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  Open(options.title.c_str(), options.size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
-  SDL_SetWindowMinimumSize(Native(), leastSize.x, leastSize.y);
+  SDL_Rect usable{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const WindowSizes sizes = ChooseWindowSizes({usable.w, usable.h}, options.size.value_or(glm::ivec2{}));
+  // Hidden until it has its final shape, so that a window manager places it once.
+  Open(options.title.c_str(), sizes.size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  SDL_SetWindowMinimumSize(Native(), sizes.least.x, sizes.least.y);
   if (!options.icon.empty()) SetIcon(Native(), options.icon);
   SDL_GL_SetSwapInterval(1);
+  _isManaged = x11::IsManaged(Native());
+  if (options.fullscreen) ToggleFullscreen();
+  SDL_ShowWindow(Native());
 }
 
 void GlWindow::Open(const char* title, glm::ivec2 size, unsigned flags) {
@@ -88,7 +70,7 @@ void GlWindow::Open(const char* title, glm::ivec2 size, unsigned flags) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  const XErrorsForgiven forgiven;
+  const x11::ErrorsForgiven forgiven;
   constexpr int centered = SDL_WINDOWPOS_CENTERED;
   if (SDL_Window* window = SDL_CreateWindow(title, centered, centered, size.x, size.y, SDL_WINDOW_OPENGL | flags)) {
     _window.reset(window, SDL_DestroyWindow);
@@ -105,9 +87,26 @@ glm::ivec2 GlWindow::Pixels() const {
   return pixels;
 }
 
+bool GlWindow::IsFullscreen() const {
+  return _isManaged ? SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN : _windowed.has_value();
+}
+
 void GlWindow::ToggleFullscreen() {
-  const bool isFullscreen = SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(Native(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (_isManaged) {
+    SDL_SetWindowFullscreen(Native(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (const std::optional<Place> windowed = std::exchange(_windowed, std::nullopt)) {
+    SDL_SetWindowSize(Native(), windowed->size.x, windowed->size.y);
+    SDL_SetWindowPosition(Native(), windowed->position.x, windowed->position.y);
+  } else {
+    // Nobody would carry out SDL's request for the full screen, so the window covers the screen itself.
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Native()), 0), &screen) != 0) return;
+    Place& place = _windowed.emplace();
+    SDL_GetWindowPosition(Native(), &place.position.x, &place.position.y);
+    SDL_GetWindowSize(Native(), &place.size.x, &place.size.y);
+    SDL_SetWindowPosition(Native(), screen.x, screen.y);
+    SDL_SetWindowSize(Native(), screen.w, screen.h);
+  }
 }
 
 }  // namespace engine

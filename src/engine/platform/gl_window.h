@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/math.h"
 
@@ -21,6 +22,7 @@ class GlWindow {
   SDL_Window* Native() const { return _window.get(); }
   /// More than its size in the desktop's points on a high-DPI screen.
   glm::ivec2 Pixels() const;
+  bool IsFullscreen() const;
   void ToggleFullscreen();
 
  private:
@@ -35,6 +37,13 @@ class GlWindow {
   Video _video;
   std::shared_ptr<SDL_Window> _window;
   std::shared_ptr<void> _context;
+  bool _isManaged = true;
+  /// Where the window was before it covered the screen by itself, without a window manager.
+  struct Place {
+    glm::ivec2 position;
+    glm::ivec2 size;
+  };
+  std::optional<Place> _windowed;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ void Input::BeginFrame() {
     const InputEvent& event = _queue.front();
     if (const auto* moved = std::get_if<PointerMoved>(&event)) {
       _pointer = moved->position;
+    } else if (const auto* onScreen = std::get_if<PointerOnScreen>(&event)) {
+      _pointer = Vec2{onScreen->share.x, 1 - onScreen->share.y} * CanvasSize();
     } else if (const auto* button = std::get_if<PointerButton>(&event)) {
       _pressed = button->down && !_down;
       _released = !button->down && _down;

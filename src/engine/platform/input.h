@@ -17,6 +17,11 @@ enum class Key { Enter, Escape, Backspace, Delete, Tab, Left, Right, Home, End, 
 struct PointerMoved {
   Vec2 position;
 };
+/// From the window's top left, in shares of its size: placed on the canvas as it is when the event is taken in, so
+/// that the screen may change its size meanwhile.
+struct PointerOnScreen {
+  Vec2 share;
+};
 struct PointerButton {
   bool down;
 };
@@ -27,7 +32,7 @@ struct TextTyped {
   std::string text;  ///< Pasted text too.
 };
 using Keystroke = std::variant<Key, TextTyped>;
-using InputEvent = std::variant<PointerMoved, PointerButton, WheelTurned, Keystroke>;
+using InputEvent = std::variant<PointerMoved, PointerOnScreen, PointerButton, WheelTurned, Keystroke>;
 
 class Input {
  public:

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/platform/window_size.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -14,7 +15,6 @@
 namespace engine::ui {
 namespace {
 
-constexpr float smallestLegible = 22;
 constexpr float tolerance = 1;
 
 /// Empty when there is none.
@@ -22,7 +22,7 @@ std::string FaultOf(const Text& text, Box visible) {
   const TextLayout& layout = text.Glyphs();
   if (layout.glyphs.empty() || text.GetColor().a <= 0) return {};
   const float smallest = std::ranges::min(layout.glyphs, {}, &PlacedGlyph::size).size;
-  if (std::round(smallest) < smallestLegible) return fmt::format("is only {:.0f} units high", smallest);
+  if (std::round(smallest) < smallestTextUnits) return fmt::format("is only {:.0f} units high", smallest);
   if (text.Scrolls()) return {};
   if (layout.overflows) {
     return fmt::format("needs {:.0f}x{:.0f} but has {:.0f}x{:.0f}", layout.ink.Size().x, layout.ink.Size().y,

@@ -12,25 +12,28 @@ namespace wire = net::wire;
 
 constexpr int hashThreads = 1;
 constexpr std::size_t maxWaitingForDisk = 4096;
-constexpr std::size_t maxWaitingForHash = 64;
+/// A password check's arguments need far less, and while it waits for its turn it holds them.
+constexpr std::size_t maxPasswordRequestBytes = 4096;
+
+enum class Hashing { none, signUp, login };
 
 struct Operation {
   std::string_view name;
   Json (*run)(const Call&);
   bool open = false;  ///< Needs no ticket.
-  bool hashes = false;
+  Hashing hashing = Hashing::none;
 };
 
 constexpr Operation operations[] = {
     {.name = "register", .run = Register, .open = true},
     {.name = "loginWithCustomId", .run = LoginWithCustomId, .open = true},
-    {.name = "loginWithEmail", .run = LoginWithEmail, .open = true, .hashes = true},
+    {.name = "loginWithEmail", .run = LoginWithEmail, .open = true, .hashing = Hashing::login},
     {.name = "loginWithSocialToken", .run = LoginWithSocialToken, .open = true},
-    {.name = "socialSignUp", .run = SocialSignUp, .open = true, .hashes = true},
-    {.name = "socialSignIn", .run = SocialSignIn, .open = true, .hashes = true},
+    {.name = "socialSignUp", .run = SocialSignUp, .open = true, .hashing = Hashing::signUp},
+    {.name = "socialSignIn", .run = SocialSignIn, .open = true, .hashing = Hashing::login},
     {.name = "socialProfile", .run = GetSocialProfile, .open = true},
     {.name = "getCatalog", .run = GetCatalog, .open = true},
-    {.name = "linkEmail", .run = LinkEmail, .hashes = true},
+    {.name = "linkEmail", .run = LinkEmail, .hashing = Hashing::signUp},
     {"linkSocialToken", LinkSocialToken},
     {"setDisplayName", SetDisplayName},
     {"getPlayerInfo", GetPlayerInfo},
@@ -61,7 +64,8 @@ const Operation* OperationAt(std::string_view target) {
 int HttpStatusOf(ErrorCode code) {
   switch (code) {
     case ErrorCode::NotLoggedIn: return 401;
-    case ErrorCode::Throttled: return 429;
+    case ErrorCode::Throttled:
+    case ErrorCode::OverBudget: return 429;
     case ErrorCode::ServerFault: return 500;
     default: return 400;
   }
@@ -72,11 +76,16 @@ net::Response Failure(const net::Error& error) { return {HttpStatusOf(error.code
 }  // namespace
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cosmeticsFile,
-                 const net::Clock& clock, Log log)
-    : log(std::move(log)),
-      store(new Store{clock, LoadCatalog(cosmeticsFile), Database(dataFolder)}),
+                 const net::Clock& clock, Log log, const AccountBudgets& budgets)
+    : log(log),
+      store(new Store{.clock = clock,
+                      .catalog = LoadCatalog(cosmeticsFile),
+                      .database = Database(dataFolder),
+                      .budgets = budgets,
+                      .newAccounts = {"accounts made within the hour", budgets.newAccounts, clock, log}}),
+      passwordChecks("password checks", budgets.passwordChecks, clock, log),
       diskWorker({.threads = clock.Stepped() ? 0 : 1, .maxWaiting = maxWaitingForDisk}),
-      hashWorkers({.threads = clock.Stepped() ? 0 : hashThreads, .maxWaiting = maxWaitingForHash, .yields = true}) {}
+      hashWorkers(clock.Stepped() ? 0 : hashThreads) {}
 
 Backend::~Backend() = default;
 
@@ -84,11 +93,27 @@ const Tickets& Backend::LoginTickets() const { return store->tickets; }
 
 void Backend::Handle(net::Request request, std::string address, net::Link::ResponseHandler respond) {
   const Operation* operation = OperationAt(request.target);
-  Workers& workers = operation && operation->hashes ? hashWorkers : diskWorker;
+  if (operation && operation->hashing != Hashing::none) {
+    if (request.body.size() > maxPasswordRequestBytes) {
+      return respond(Failure({ErrorCode::BadRequest, "The server cannot read that request: too large"}));
+    }
+    try {
+      passwordChecks.Take(address, "");
+    } catch (const Refusal& refusal) {
+      return respond(Failure(refusal.error));
+    }
+    const bool logsIn = operation->hashing == Hashing::login;
+    return hashWorkers.Post(address, logsIn, [this, request = std::move(request), address, respond] {
+      auto answer = Answer(request, address);
+      // Before the answer, so that the client's next request finds the budget free.
+      passwordChecks.Give(address, "");
+      respond(std::move(answer));
+    });
+  }
   auto job = [this, request = std::move(request), address = std::move(address), respond] {
     respond(Answer(request, address));
   };
-  if (!workers.Post(std::move(job))) respond(Failure({ErrorCode::Throttled, "The server is busy. Try again soon"}));
+  if (!diskWorker.Post(std::move(job))) respond(Failure({ErrorCode::Throttled, "The server is busy. Try again soon"}));
 }
 
 net::Response Backend::Answer(const net::Request& request, const std::string& address) {

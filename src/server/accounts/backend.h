@@ -7,6 +7,8 @@
 
 #include "net/clock.h"
 #include "net/link.h"
+#include "server/accounts/account_budgets.h"
+#include "server/accounts/hash_queue.h"
 #include "server/log.h"
 #include "server/workers.h"
 
@@ -19,7 +21,7 @@ class Backend {
  public:
   /// Throws `std::runtime_error`, with a line for the user.
   Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cosmeticsFile, const net::Clock& clock,
-          Log log);
+          Log log, const AccountBudgets& budgets);
   ~Backend();
 
   /// `address` is where the request came from. `respond` is called once, on any thread.
@@ -32,8 +34,9 @@ class Backend {
 
   const Log log;
   const std::unique_ptr<Store> store;
+  Budget passwordChecks;
   Workers diskWorker;
-  Workers hashWorkers;  ///< Apart, so that a burst of passwords holds up nothing else.
+  HashQueue hashWorkers;  ///< Apart, so that a burst of passwords holds up nothing else.
 };
 
 }  // namespace server

@@ -21,7 +21,11 @@ Json FriendsOf(Transaction& transaction, const std::string& account) {
 /// The caller and another account, each with a row that says what the other is to it.
 class Relation {
  public:
-  explicit Relation(const Call& call) : own(call.account), other(call.Text("accountId")), transaction(call.Write()) {}
+  explicit Relation(const Call& call)
+      : own(call.account),
+        other(call.Text("accountId")),
+        maxPending(call.store.budgets.pendingFriendRequests),
+        transaction(call.Write()) {}
 
   /// What the caller's list says of the other; empty for a stranger.
   std::string Tag() {
@@ -31,19 +35,18 @@ class Relation {
   void Request() {
     if (own == other) Refuse(ErrorCode::InvalidInput, "You cannot add yourself");
     RequireAccount(transaction, other);
-    Add(own, other, net::addReceiverTag);
-    Add(other, own, net::addSenderTag);
+    RequireRoom();
+    AddPending(own, other, net::addReceiverTag);
+    AddPending(other, own, net::addSenderTag);
   }
 
   void Confirm() {
+    if (Tag() != net::confirmedTag) RequireRoom();
     transaction.Run("UPDATE friends SET tag = ?3 WHERE (account = ?1 AND other = ?2) OR (account = ?2 AND other = ?1)",
                     own, other, net::confirmedTag);
   }
 
-  void End() {
-    transaction.Run("DELETE FROM friends WHERE (account = ?1 AND other = ?2) OR (account = ?2 AND other = ?1)", own,
-                    other);
-  }
+  void End() { End(own, other); }
 
   Json CommitAndList() {
     Json friends = FriendsOf(transaction, own);
@@ -52,15 +55,36 @@ class Relation {
   }
 
  private:
-  void Add(const std::string& account, const std::string& listed, const char* tag) {
-    if (transaction.Number("SELECT count(*) FROM friends WHERE account = ?", account) >= maxFriends) {
-      Refuse(ErrorCode::LimitReached, "The friend list is full");
+  /// Pending requests do not count: they cannot fill a list.
+  void RequireRoom() {
+    for (const auto& [account, complaint] :
+         {std::pair{own, "Your friend list is full"}, std::pair{other, "That player's friend list is full"}}) {
+      if (transaction.Number("SELECT count(*) FROM friends WHERE account = ? AND tag = ?", account,
+                             net::confirmedTag) >= maxFriends) {
+        Refuse(ErrorCode::LimitReached, complaint);
+      }
+    }
+  }
+
+  /// The oldest requests that wait the same way give way, so that whoever is flooded can still ask and be asked.
+  void AddPending(const std::string& account, const std::string& listed, const char* tag) {
+    while (transaction.Number("SELECT count(*) FROM friends WHERE account = ? AND tag = ?", account, tag) >=
+           maxPending) {
+      const auto oldest =
+          transaction.FindText("SELECT other FROM friends WHERE account = ? AND tag = ? ORDER BY rowid", account, tag);
+      End(account, *oldest);
     }
     transaction.Run("INSERT INTO friends (account, other, tag) VALUES (?, ?, ?)", account, listed, tag);
   }
 
+  void End(const std::string& one, const std::string& another) {
+    transaction.Run("DELETE FROM friends WHERE (account = ?1 AND other = ?2) OR (account = ?2 AND other = ?1)", one,
+                    another);
+  }
+
   const std::string own;
   const std::string other;
+  const int maxPending;
   Transaction transaction;
 };
 

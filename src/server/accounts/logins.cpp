@@ -46,14 +46,17 @@ std::string ValidEmail(const Call& call) {
   return email;
 }
 
-std::string HashOfNewPassword(const Call& call) {
-  const std::string password = call.Text("password");
+std::string ValidPassword(const Call& call) {
+  std::string password = call.Text("password");
   if (password.size() < minPasswordLength || password.size() > maxPasswordLength) {
     Refuse(ErrorCode::InvalidInput,
            fmt::format("A password has {} to {} characters", minPasswordLength, maxPasswordLength));
   }
-  return HashPassword(password);
+  return password;
 }
+
+[[noreturn]] void RefuseTakenName() { Refuse(ErrorCode::Taken, "That name is taken"); }
+[[noreturn]] void RefuseTakenEmail() { Refuse(ErrorCode::Taken, "That e-mail belongs to another account"); }
 
 /// `sql` finds id, name and password hash by `login`.
 Holder CheckPassword(const Call& call, const char* sql, const std::string& login, const char* complaint) {
@@ -89,10 +92,18 @@ Json LoggedIn(const Call& call, const Holder& account, const std::string& custom
   return login;
 }
 
-/// Only hashes are kept, so whoever comes without a custom id gets a further one.
+/// Only hashes are kept, so whoever comes without a custom id gets a further one, and the oldest beyond the newest few
+/// are forgotten. Ids from before they were numbered share the number 0, and go together.
 Json CommitWithNewCustomId(const Call& call, Transaction& transaction, const std::string& account) {
   const std::string customId = RandomHex(customIdBytes);
-  transaction.Run("INSERT INTO custom_ids (hash, account) VALUES (?, ?)", HashSecret(customId), account);
+  transaction.Run(
+      "INSERT INTO custom_ids (hash, account, issued) "
+      "VALUES (?1, ?2, (SELECT coalesce(max(issued), 0) + 1 FROM custom_ids WHERE account = ?2))",
+      HashSecret(customId), account);
+  transaction.Run(
+      "DELETE FROM custom_ids WHERE account = ?1 AND issued < "
+      "(SELECT issued FROM custom_ids WHERE account = ?1 ORDER BY issued DESC LIMIT 1 OFFSET ?2 - 1)",
+      account, call.store.budgets.customIdsKept);
   const std::string name = DisplayNameOf(transaction, account);
   transaction.Commit();
   return LoggedIn(call, {account, name}, customId);
@@ -101,6 +112,7 @@ Json CommitWithNewCustomId(const Call& call, Transaction& transaction, const std
 }  // namespace
 
 Json Register(const Call& call) {
+  call.store.newAccounts.Take(call.address);
   const std::string account = RandomHex(idBytes);
   auto transaction = call.Write();
   transaction.Run("INSERT INTO accounts (id) VALUES (?)", account);
@@ -139,7 +151,7 @@ Json SetDisplayName(const Call& call) {
   const std::string name = ValidName(call);
   auto transaction = call.Write();
   if (transaction.Run("UPDATE OR IGNORE accounts SET name = ? WHERE id = ?", name, call.account) == 0) {
-    Refuse(ErrorCode::Taken, "That name is taken");
+    RefuseTakenName();
   }
   transaction.Commit();
   call.store.tickets.Rename({call.account, name});
@@ -148,11 +160,16 @@ Json SetDisplayName(const Call& call) {
 
 Json LinkEmail(const Call& call) {
   const std::string email = ValidEmail(call);
-  const std::string hash = HashOfNewPassword(call);
+  const std::string password = ValidPassword(call);
+  // Looked at before the costly hash, and again when written, as another may take it meanwhile.
+  if (call.Read().FindText("SELECT id FROM accounts WHERE email = ? AND id != ?", email, call.account)) {
+    RefuseTakenEmail();
+  }
+  const std::string hash = HashPassword(password);
   auto transaction = call.Write();
   if (transaction.Run("UPDATE OR IGNORE accounts SET email = ?, password_hash = ? WHERE id = ?", email, hash,
                       call.account) == 0) {
-    Refuse(ErrorCode::Taken, "That e-mail belongs to another account");
+    RefuseTakenEmail();
   }
   transaction.Commit();
   return {};
@@ -169,11 +186,15 @@ Json LinkSocialToken(const Call& call) {
 
 Json SocialSignUp(const Call& call) {
   const Holder identity{RandomHex(idBytes), ValidName(call)};
-  const std::string hash = HashOfNewPassword(call);
+  const std::string password = ValidPassword(call);
+  if (call.Read().FindText("SELECT id FROM identities WHERE name = ?", identity.name)) RefuseTakenName();
+  call.store.newAccounts.Take(call.address);
+  const std::string hash = HashPassword(password);
   auto transaction = call.Write();
   if (transaction.Run("INSERT OR IGNORE INTO identities (id, name, password_hash) VALUES (?, ?, ?)", identity.id,
                       identity.name, hash) == 0) {
-    Refuse(ErrorCode::Taken, "That name is taken");
+    call.store.newAccounts.GiveBack(call.address);
+    RefuseTakenName();
   }
   transaction.Commit();
   return call.store.socialTokens.Issue(identity);

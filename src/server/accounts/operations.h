@@ -4,7 +4,9 @@
 
 #include "net/clock.h"
 #include "net/wire.h"
+#include "server/accounts/account_budgets.h"
 #include "server/accounts/catalog.h"
+#include "server/accounts/recent_budget.h"
 #include "server/accounts/throttle.h"
 #include "server/accounts/tickets.h"
 #include "server/refusal.h"
@@ -19,6 +21,8 @@ struct Store {
   const net::Clock& clock;
   const Catalog catalog;
   Database database;
+  const AccountBudgets budgets;
+  RecentBudget newAccounts;
   Tickets tickets{clock};
   Tickets socialTokens{clock};
   Throttle failuresByAddress{clock, 30};

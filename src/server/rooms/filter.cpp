@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "server/refusal.h"
 
 namespace server {
 namespace {
 
 constexpr std::size_t maxFilterLength = 128;
-constexpr int anyText = -1;
-constexpr int anyByte = -2;
 
 void Require(bool holds) {
   if (!holds) Refuse(ErrorCode::InvalidInput, "The room filter cannot be read");
@@ -50,36 +50,15 @@ std::vector<int> TakePattern(std::string_view& text) {
     switch (const int byte = TakeByte(text)) {
       case '\'': return pattern;
       case '\\': pattern.push_back(TakeByte(text)); break;
-      case '%': pattern.push_back(anyText); break;
-      case '_': pattern.push_back(anyByte); break;
+      case '%': pattern.push_back(Like::anyText); break;
+      case '_': pattern.push_back(Like::anyByte); break;
       default: pattern.push_back(byte);
     }
-  }
-}
-
-/// Only the latest `%` ever needs to take more, so no pattern makes this explode.
-bool Matches(const std::vector<int>& pattern, std::string_view text) {
-  std::size_t inPattern = 0;
-  std::size_t inText = 0;
-  std::optional<std::size_t> afterWildcard;
-  std::size_t wildcardEnd = 0;
-  const auto at = [&](int symbol) { return inPattern < pattern.size() && pattern[inPattern] == symbol; };
-  while (inText < text.size()) {
-    if (at(anyText)) {
-      afterWildcard = ++inPattern;
-      wildcardEnd = inText;
-    } else if (at(anyByte) || at(static_cast<unsigned char>(text[inText]))) {
-      ++inPattern;
-      ++inText;
-    } else if (afterWildcard) {
-      inPattern = *afterWildcard;
-      inText = ++wildcardEnd;
-    } else {
-      return false;
+    if (pattern.size() > Like::maxSymbols) {
+      Refuse(ErrorCode::InvalidInput,
+             fmt::format("A pattern of the room filter holds at most {} characters", Like::maxSymbols));
     }
   }
-  while (at(anyText)) ++inPattern;
-  return inPattern == pattern.size();
 }
 
 }  // namespace
@@ -98,7 +77,7 @@ Filter::Term Filter::ReadTerm(std::string_view& text) {
   const char digit = static_cast<char>(TakeByte(text));
   Require(digit >= '0' && digit <= '9');
   const std::string key{'C', digit};
-  if (Take(text, "LIKE")) return {.key = key, .test = Term::Test::Like, .pattern = TakePattern(text)};
+  if (Take(text, "LIKE")) return {.key = key, .test = Term::Test::Like, .pattern = Like(TakePattern(text))};
 
   const bool atMost = Take(text, "<=");
   Require(atMost || Take(text, ">="));
@@ -107,12 +86,13 @@ Filter::Term Filter::ReadTerm(std::string_view& text) {
   return {.key = key, .test = atMost ? Term::Test::AtMost : Term::Test::AtLeast, .bound = *bound};
 }
 
-bool Filter::Passes(const net::Properties& properties) const {
+bool Filter::Passes(const net::Properties& properties, std::size_t& bytesRead) const {
   return std::ranges::all_of(terms, [&](const Term& term) {
     const auto found = properties.find(term.key);
     if (found == properties.end()) return false;
     std::string_view value = found->second;
-    if (term.test == Term::Test::Like) return Matches(term.pattern, value);
+    if (term.test == Term::Test::Like) return term.pattern->Matches(value, bytesRead);
+    bytesRead += value.size();
     const auto number = TakeNumber(value);
     if (!number || !value.empty()) return false;
     return term.test == Term::Test::AtMost ? *number <= term.bound : *number >= term.bound;

@@ -11,6 +11,7 @@ namespace wire = net::wire;
 using net::DisconnectCause;
 
 constexpr net::Millis sweepInterval{250};
+constexpr net::Millis strangersLogInterval{60'000};
 /// Well above the longest friend list.
 constexpr std::size_t maxWatched = 1000;
 
@@ -20,25 +21,25 @@ void TellStatus(Visitor& watcher, const Visitor& watched, bool isOnline) {
 
 }  // namespace
 
-Hub::Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log)
+Hub::Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log, const RoomBudgets& budgets)
     : tickets(tickets),
       clock(clock),
       silenceLimit(silenceLimit),
       log(std::move(log)),
-      matchmaker(std::make_unique<Matchmaker>(clock)) {}
+      matchmaker(std::make_unique<Matchmaker>(clock, budgets, this->log)) {}
 
 Hub::~Hub() = default;
 
-void Hub::Opened(std::shared_ptr<Peer> peer) {
+void Hub::Opened(std::shared_ptr<Peer> peer, std::string address) {
   const Peer* key = peer.get();
-  visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), clock.Now()));
+  visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), std::move(address), clock.Now()));
 }
 
-void Hub::Received(const Peer& peer, std::string_view text) {
+void Hub::Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt) {
   const auto found = visitors.find(&peer);
   if (found == visitors.end() || found->second->dismissed) return;
   Visitor& visitor = *found->second;
-  visitor.heardAt = clock.Now();
+  visitor.heardAt = arrivedAt.value_or(clock.Now());
   try {
     if (text.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
     Handle(visitor, wire::Parse(text));
@@ -56,9 +57,10 @@ void Hub::Tick() {
   if (now < nextSweep) return;
   nextSweep = now + sweepInterval;
   for (const auto& [peer, visitor] : visitors) {
-    if (!visitor->dismissed && now - visitor->heardAt >= silenceLimit) {
-      Dismiss(*visitor, DisconnectCause::Timeout, "silent");
-    }
+    if (visitor->dismissed || now - visitor->heardAt < silenceLimit) continue;
+    // What came while the network thread was busy has not been read yet, and is not silence.
+    visitor->heardAt = std::max(visitor->heardAt, visitor->peer->LastArrival().value_or(visitor->heardAt));
+    if (now - visitor->heardAt >= silenceLimit) Dismiss(*visitor, DisconnectCause::Timeout, "silent");
   }
   std::erase_if(visitors, [](const auto& entry) { return entry.second->dismissed; });
   matchmaker->Sweep();
@@ -131,7 +133,17 @@ std::vector<Visitor*> Hub::MutualWatchers(const Visitor& visitor) const {
 }
 
 void Hub::Dismiss(Visitor& visitor, DisconnectCause cause, std::string_view reason) {
-  log(fmt::format("dropped {}: {}", visitor.account.id.empty() ? "a stranger" : visitor.account.id, reason));
+  if (!visitor.account.id.empty()) {
+    log(fmt::format("dropped {}: {}", visitor.account.id, reason));
+  } else {
+    // Anyone can open channels and say nothing, so these are counted and logged once a minute.
+    ++unloggedStrangers;
+    const net::Millis now = clock.Now();
+    if (!strangersLoggedAt || now - *strangersLoggedAt >= strangersLogInterval) {
+      log(fmt::format("dropped {} strangers, the latest: {}", std::exchange(unloggedStrangers, 0), reason));
+      strangersLoggedAt = now;
+    }
+  }
   Detach(visitor);
   visitor.Dismiss(cause);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "net/disconnect_cause.h"
 #include "server/log.h"
 #include "server/rooms/peer.h"
+#include "server/rooms/room_budgets.h"
 
 namespace server {
 
@@ -26,13 +28,15 @@ class Hub {
   /// With the time between two sweeps, still under ten seconds.
   static constexpr net::Millis usualSilenceLimit{9000};
 
-  Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log);
+  Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLimit, Log log,
+      const RoomBudgets& budgets = {});
   ~Hub();
 
-  /// Holds the peer until either side has closed.
-  void Opened(std::shared_ptr<Peer> peer);
-  /// A bad message ends its own channel and nothing else.
-  void Received(const Peer& peer, std::string_view text);
+  /// Holds the peer until either side has closed. `address` is the host's, as budgets count it.
+  void Opened(std::shared_ptr<Peer> peer, std::string address);
+  /// A bad message ends its own channel and nothing else. Without the time when its last bytes came, it counts from
+  /// now.
+  void Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt = std::nullopt);
   void Closed(const Peer& peer);
 
   /// Lets time pass. Cheap to call often.
@@ -56,6 +60,8 @@ class Hub {
   std::multimap<std::string, Visitor*> chatters;  ///< By account.
   std::unique_ptr<Matchmaker> matchmaker;
   net::Millis nextSweep{};
+  std::optional<net::Millis> strangersLoggedAt;
+  int unloggedStrangers = 0;
 };
 
 }  // namespace server

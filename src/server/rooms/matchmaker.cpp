@@ -12,7 +12,6 @@ using net::wire::Json;
 using net::wire::Malformed;
 using net::wire::Text;
 
-constexpr std::size_t maxRooms = 20'000;
 constexpr std::size_t maxDesertedRoomsPerCreator = 4;
 constexpr std::size_t roomNameBytes = 16;
 
@@ -24,7 +23,7 @@ void HandleInRoom(Room& room, Visitor& visitor, const std::string& op, const Jso
   } else if (op == "raise") {
     room.Raise(visitor, Field<net::RoomEvent>(command, "event"), Field<std::vector<int>>(command, "receivers"));
   } else if (op == "shortenTtl") {
-    room.ShortenEmptyTtl(net::Millis(Field<int>(command, "ms")));
+    room.ShortenEmptyTtl(visitor, net::Millis(Field<int>(command, "ms")));
   } else {
     throw Malformed("not a command for a room");
   }
@@ -33,6 +32,12 @@ void HandleInRoom(Room& room, Visitor& visitor, const std::string& op, const Jso
 }
 
 }  // namespace
+
+Matchmaker::Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, const Log& log)
+    : clock(clock),
+      budgets(budgets),
+      ledger{.rooms = {"rooms", budgets.rooms, clock, log},
+             .propertyBytes = {"bytes of room properties", budgets.propertyBytes, clock, log}} {}
 
 void Matchmaker::Handle(Visitor& visitor, const std::string& op, const Json& command) {
   if (op == "leave") {
@@ -58,10 +63,10 @@ void Matchmaker::HandleInLobby(Visitor& visitor, const std::string& op, const Js
 
 void Matchmaker::Create(Visitor& visitor, const Json& command) {
   EndSurplusRoomsOf(visitor.account.id);
-  if (rooms.size() >= maxRooms) Refuse(ErrorCode::LimitReached, "The server is full");
   // Random, so that no name comes again, even after a restart.
   const std::string name = RandomHex(roomNameBytes);
-  auto room = std::make_unique<Room>(name, Text(command, "lobby"), Field<net::RoomOptions>(command, "options"), clock);
+  auto room = std::make_unique<Room>(name, Text(command, "lobby"), Field<net::RoomOptions>(command, "options"), visitor,
+                                     ledger, clock);
   room->Admit(visitor, Field<net::MemberProperties>(command, "own"));
   unstarted.push_back(room.get());
   rooms.emplace(name, std::move(room));
@@ -82,11 +87,17 @@ void Matchmaker::EndSurplusRoomsOf(const std::string& creator) {
 void Matchmaker::JoinRandom(Visitor& visitor, const Json& command) {
   const std::string lobby = Text(command, "lobby");
   const Filter filter(Text(command, "filter"));
-  const auto found = std::ranges::find_if(unstarted, [&](const Room* room) {
-    return room->Lobby() == lobby && room->TakesNewcomer(visitor.account.id) && filter.Passes(room->Properties());
-  });
-  if (found == unstarted.end()) Refuse(ErrorCode::NotFound, "No match found");
-  (*found)->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+  // Bounded, so that no filter and no lobby holds the thread up for long.
+  std::size_t scanned = 0;
+  std::size_t bytesRead = 0;
+  for (Room* room : unstarted) {
+    if (scanned == budgets.roomsScanned || bytesRead >= budgets.lobbyBytesScanned) break;
+    if (room->Lobby() != lobby || !room->TakesNewcomer(visitor.account.id)) continue;
+    ++scanned;
+    if (filter.Passes(room->Properties(), bytesRead))
+      return room->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+  }
+  Refuse(ErrorCode::NotFound, "No match found");
 }
 
 void Matchmaker::Rejoin(Visitor& visitor, const Json& command) {

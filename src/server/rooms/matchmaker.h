@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "server/rooms/room.h"
+#include "server/rooms/room_budgets.h"
 
 namespace server {
 
 class Matchmaker {
  public:
-  explicit Matchmaker(const net::Clock& clock) : clock(clock) {}
+  Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, const Log& log);
 
   /// Throws `net::wire::Malformed` on a command that is unknown, unreadable or out of turn.
   void Handle(Visitor& visitor, const std::string& op, const net::wire::Json& command);
@@ -28,6 +29,8 @@ class Matchmaker {
   void Rejoin(Visitor& visitor, const net::wire::Json& command);
 
   const net::Clock& clock;
+  const RoomBudgets budgets;
+  RoomLedger ledger;  ///< Before the rooms, which give back to it as they go.
   std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
   std::vector<Room*> unstarted;  ///< Oldest first.
 };

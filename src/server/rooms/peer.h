@@ -2,7 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "net/clock.h"
 
 namespace server {
 
@@ -17,6 +20,9 @@ class Peer {
   virtual void Send(const Message& message) = 0;
   /// After what was sent.
   virtual void Close() = 0;
+  /// When the latest bytes from the client came, a message's first parts and what waits to be read too, if the link
+  /// knows.
+  virtual std::optional<net::Millis> LastArrival() const { return std::nullopt; }
 };
 
 }  // namespace server

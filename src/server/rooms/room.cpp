@@ -1,6 +1,9 @@
 #include "server/rooms/room.h"
 
+#include <fmt/format.h>
+
 #include "server/refusal.h"
+#include "server/rooms/filter.h"
 
 namespace server {
 namespace {
@@ -15,6 +18,8 @@ constexpr std::size_t maxKeys = 64;
 constexpr std::size_t maxKeyBytes = 64;
 constexpr std::size_t maxValueBytes = 32 * 1024;
 constexpr std::size_t maxMemberProperties = 16;
+/// Short, as every random join may read them: enough for the ids of 200 friends.
+constexpr std::size_t maxLobbyValueBytes = 4096;
 
 template <class Range, class Value>
 bool Contains(const Range& range, const Value& value) {
@@ -25,15 +30,30 @@ bool Contains(const Range& range, const Value& value) {
 
 }  // namespace
 
-Room::Room(std::string name, std::string lobby, const net::RoomOptions& options, const net::Clock& clock)
+Room::Room(std::string name, std::string lobby, const net::RoomOptions& options, const Visitor& creator,
+           RoomLedger& ledger, const net::Clock& clock)
     : name(std::move(name)),
       lobby(std::move(lobby)),
+      ledger(ledger),
+      creator{.address = creator.address, .account = creator.account.id},
       clock(clock),
       maxPlayers(options.maxPlayers),
       playerTtl(std::clamp(net::Millis(options.playerTtlMs), 0ms, longestPlayerTtl)),
       emptyTtl(std::clamp(net::Millis(options.emptyRoomTtlMs), 0ms, longestEmptyTtl)) {
   if (maxPlayers < 1 || maxPlayers > mostPlayers || this->lobby.size() > maxKeyBytes) RefuseAsTooLarge();
-  Store(options.properties);
+  ledger.rooms.Take(this->creator.address, this->creator.account);
+  try {
+    Store(options.properties, creator);
+  } catch (...) {
+    ledger.rooms.Give(this->creator.address, this->creator.account);
+    throw;
+  }
+}
+
+Room::~Room() {
+  ledger.rooms.Give(creator.address, creator.account);
+  for (const auto& [key, charge] : charges)
+    ledger.propertyBytes.Give(charge.payer.address, charge.payer.account, charge.bytes);
 }
 
 bool Room::TakesNewcomer(const std::string& account) const {
@@ -50,7 +70,6 @@ void Room::Admit(Visitor& visitor, net::MemberProperties own) {
   const auto longKey = [](const auto& property) { return property.first.size() > maxKeyBytes; };
   if (own.size() > maxMemberProperties || std::ranges::any_of(own, longKey)) RefuseAsTooLarge();
 
-  if (creator.empty()) creator = visitor.account.id;
   if (!Lists(visitor.account.id)) places.push_back({{.number = ++lastNumber, .userId = visitor.account.id}});
   Place& place = *std::ranges::find(places, visitor.account.id, [](const Place& p) { return p.member.userId; });
   if (place.visitor) {
@@ -120,7 +139,9 @@ std::optional<net::Millis> Room::DesertedSince() const {
   return emptySince;
 }
 
-void Room::ShortenEmptyTtl(net::Millis ttl) { emptyTtl = std::min(ttl, emptyTtl); }
+void Room::ShortenEmptyTtl(const Visitor& sender, net::Millis ttl) {
+  if (PlaceOf(sender).member.number == master) emptyTtl = std::clamp(ttl, 0ms, emptyTtl);
+}
 
 bool Room::MayWrite(const net::Member& member, const std::string& key, const std::string& value) const {
   if (member.number == master) return true;
@@ -141,25 +162,37 @@ void Room::Write(const Visitor& writer, const net::Properties& values, const net
     const bool holds = held == properties.end() ? value.empty() : held->second == value;
     if (!holds) Refuse(ErrorCode::Outdated, "The room has moved on");
   }
-  Store(values);
+  Store(values, writer);
   AnnounceWrite(member.number, values);
 }
 
 void Room::Start(const Visitor& writer, const net::Properties& values, net::WriteRules newRules) {
   if (PlaceOf(writer).member.number != master) Refuse(ErrorCode::NotAllowed, "Only the master starts the match");
   if (Started()) Refuse(ErrorCode::Outdated, "The match has started already");
-  Store(values);
+  Store(values, writer);
   rules = std::move(newRules);
   AnnounceWrite(master, values);
 }
 
-void Room::Store(const net::Properties& values) {
+void Room::Store(const net::Properties& values, const Visitor& writer) {
   std::size_t keys = properties.size();
+  std::size_t bytes = 0;
   for (const auto& [key, value] : values) {
     if (!properties.contains(key)) ++keys;
     if (keys > maxKeys || key.size() > maxKeyBytes || value.size() > maxValueBytes) RefuseAsTooLarge();
+    if (Filter::Sees(key) && value.size() > maxLobbyValueBytes) {
+      Refuse(ErrorCode::LimitReached,
+             fmt::format("A value that the lobby sees holds at most {} bytes", maxLobbyValueBytes));
+    }
+    bytes += key.size() + value.size();
   }
-  for (const auto& [key, value] : values) properties[key] = value;
+  ledger.propertyBytes.Take(writer.address, writer.account.id, bytes);
+  for (const auto& [key, value] : values) {
+    properties[key] = value;
+    Charge& charge = charges[key];
+    ledger.propertyBytes.Give(charge.payer.address, charge.payer.account, charge.bytes);
+    charge = {.payer = {.address = writer.address, .account = writer.account.id}, .bytes = key.size() + value.size()};
+  }
 }
 
 void Room::AnnounceWrite(int writer, const net::Properties& values) {

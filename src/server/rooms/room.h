@@ -4,18 +4,31 @@
 
 #include <optional>
 
+#include "server/budget.h"
 #include "server/rooms/visitor.h"
 
 namespace server {
 
+/// What rooms are charged to: each room to its creator, each property to whoever wrote it last.
+struct RoomLedger {
+  Budget rooms;
+  Budget propertyBytes;
+};
+
 class Room {
  public:
-  /// Like every call that takes a client's values, throws a `Refusal` and changes nothing if they will not do.
-  Room(std::string name, std::string lobby, const net::RoomOptions& options, const net::Clock& clock);
+  /// Like every call that takes a client's values, throws a `Refusal` and changes nothing if they will not do, or
+  /// if they would go beyond a budget. Made for `creator`, who is admitted next.
+  Room(std::string name, std::string lobby, const net::RoomOptions& options, const Visitor& creator, RoomLedger& ledger,
+       const net::Clock& clock);
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+  /// Gives back all that it was charged.
+  ~Room();
 
   const std::string& Lobby() const { return lobby; }
   const net::Properties& Properties() const { return properties; }
-  const std::string& Creator() const { return creator; }
+  const std::string& Creator() const { return creator.account; }
   bool Started() const { return rules.has_value(); }
   bool TakesNewcomer(const std::string& account) const;
   bool Lists(const std::string& account) const;
@@ -29,7 +42,8 @@ class Room {
   void Write(const Visitor& writer, const net::Properties& values, const net::Properties& expected);
   void Start(const Visitor& writer, const net::Properties& values, net::WriteRules newRules);
   void Raise(const Visitor& sender, net::RoomEvent event, const std::vector<int>& receivers);
-  void ShortenEmptyTtl(net::Millis ttl);
+  /// From the master alone.
+  void ShortenEmptyTtl(const Visitor& sender, net::Millis ttl);
 
   /// Frees the places that have been held for too long.
   void ExpireMembers();
@@ -38,6 +52,15 @@ class Room {
   std::optional<net::Millis> DesertedSince() const;
 
  private:
+  struct Payer {
+    std::string address;
+    std::string account;
+  };
+  struct Charge {
+    Payer payer;
+    std::size_t bytes = 0;
+  };
+
   struct Place {
     net::Member member;
     Visitor* visitor = nullptr;  ///< Null while inactive.
@@ -48,7 +71,7 @@ class Room {
   void Deactivate(Place& place);
   void AnnounceDeparture(int number, bool mayReturn);
   bool MayWrite(const net::Member& member, const std::string& key, const std::string& value) const;
-  void Store(const net::Properties& values);
+  void Store(const net::Properties& values, const Visitor& writer);
   void AnnounceWrite(int writer, const net::Properties& values);
   void Broadcast(const net::wire::Json& notice);
 
@@ -56,17 +79,19 @@ class Room {
 
   const std::string name;
   const std::string lobby;
+  RoomLedger& ledger;
+  const Payer creator;  ///< Of the room itself.
   const net::Clock& clock;
   const int maxPlayers;
   const net::Millis playerTtl;
   net::Millis emptyTtl;
 
-  std::string creator;        ///< The account that was admitted first.
   std::vector<Place> places;  ///< In joining order, which is the order of their numbers.
   int lastNumber = 0;
   int master = nobody;  ///< Nobody only while no member is active.
   net::Millis emptySince{};
   net::Properties properties;
+  std::map<std::string, Charge, std::less<>> charges;  ///< By key.
   std::optional<net::WriteRules> rules;
 };
 

@@ -32,6 +32,7 @@ struct Visitor {
   }
 
   std::shared_ptr<Peer> peer;
+  std::string address;  ///< Of the host it connects from, which budgets count by.
   net::Millis heardAt{};
   Service service = Service::Unknown;
   Holder account;

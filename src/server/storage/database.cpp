@@ -9,10 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int schemaVersion = 1;
 constexpr int busyTimeoutMs = 5000;
 
-constexpr char schema[] = R"sql(
+/// What the first version made. Later ones change it by the steps below, so that every database ends the same.
+constexpr char firstSchema[] = R"sql(
 CREATE TABLE identities (
   id TEXT PRIMARY KEY,
   name TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -48,15 +48,34 @@ CREATE VIEW ranked AS
     SELECT 1 FROM statistics WHERE account = rating.account AND name = 'SOLO_RANKED_GAMES_COUNT' AND value > 0);
 )sql";
 
+/// Each takes the database from the version before it to its own, which is its place in the list plus 2.
+constexpr const char* steps[] = {
+    // One report for each reporter and reported player, the latest; custom ids numbered, so the oldest can go.
+    R"sql(
+CREATE TABLE latest_reports (
+  reporter TEXT REFERENCES accounts, reported TEXT REFERENCES accounts, reason TEXT, time INTEGER NOT NULL,
+  PRIMARY KEY (reporter, reported)
+);
+INSERT OR REPLACE INTO latest_reports SELECT reporter, reported, reason, time FROM reports ORDER BY time, rowid;
+DROP TABLE reports;
+ALTER TABLE latest_reports RENAME TO reports;
+ALTER TABLE custom_ids ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX custom_ids_by_account ON custom_ids (account, issued);
+)sql",
+};
+constexpr int schemaVersion = 1 + std::ssize(steps);
+
 void Prepare(SQLite::Database& connection) {
   connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
-  const int version = connection.execAndGet("PRAGMA user_version").getInt();
+  int version = connection.execAndGet("PRAGMA user_version").getInt();
   if (version > schemaVersion) throw std::runtime_error("it was written by a newer version");
   if (version == 0) {
-    connection.exec(schema);
-    connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+    connection.exec(firstSchema);
+    version = 1;
   }
+  for (; version < schemaVersion; ++version) connection.exec(steps[version - 1]);
+  connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
   transaction.commit();
 }
 

@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 #include <thread>
 
+#include <boost/asio/ip/network_v6.hpp>
+
 #include "net/transport/address.h"
 #include "net/transport/stream.h"
+#include "net/wire.h"
 #include "net/wire_constants.h"
 #include "server/accounts/backend.h"
+#include "server/transport/hosts.h"
+#include "server/transport/turns.h"
 
 namespace server {
 namespace {
@@ -16,6 +21,7 @@ using namespace std::chrono_literals;
 using beast::bind_front_handler;
 namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
+using RealTime = std::chrono::steady_clock;
 
 constexpr auto tickInterval = 100ms;
 /// How many silence limits a connection gets for its handshake, its next request or its farewell.
@@ -27,15 +33,45 @@ struct Services {
   const net::Clock& clock;
   const Log& log;
   net::Millis patience;
+  const TransportBudgets& budgets;
+  Turns turns{log};
 };
 
-/// A connection, which is cut when its deadline passes.
-struct Line {
-  Line(Socket socket, ssl::context* tls) : stream(std::move(socket), tls) {}
+/// Where the connection comes from. One IPv6 host has a /64 network of its own, so that counts as one address.
+std::string RemoteAddress(const Socket& socket) {
+  Failure gone;
+  const auto address = socket.remote_endpoint(gone).address();
+  if (!address.is_v6()) return address.to_string();
+  const auto v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  return asio::ip::make_network_v6(v6, 64).canonical().to_string();
+}
+
+/// A connection, which is cut when either deadline passes: one on the server's clock, one in real time.
+struct Line final : Connection {
+  Line(Socket socket, ssl::context* tls, Hosts& hosts)
+      : Connection(hosts, RemoteAddress(socket)), stream(std::move(socket), tls) {}
+
+  void Cut() override { stream.Abort(); }
+
+  /// What has begun to arrive must be complete within `time`.
+  void Expect(std::chrono::seconds time) { cutAt = RealTime::now() + time; }
+
+  bool Overdue(net::Millis now, RealTime::time_point realNow) const {
+    return (deadline && now >= *deadline) || (cutAt && realNow >= *cutAt);
+  }
 
   Stream stream;
   std::optional<net::Millis> deadline;
+  std::optional<RealTime::time_point> cutAt;
+  /// When the latest bytes came, by the server's clock.
+  net::Millis arrivedAt{};
 };
+
+/// What a client that reads leaves waiting for it in passing, which is not counted.
+constexpr std::size_t unbudgetedBacklog = 16 * 1024;
+
+std::size_t Budgeted(std::size_t backlog) { return backlog > unbudgetedBacklog ? backlog - unbudgetedBacklog : 0; }
 
 /// Kept alive by the hub and by the operations under way.
 class ChannelSession final : public Peer, public std::enable_shared_from_this<ChannelSession> {
@@ -51,7 +87,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Send(const Message& message) override {
     if (closing) return;
     backlogBytes += message->size() + 1;
-    if (backlogBytes > wire::maxBacklogBytes) {
+    if (backlogBytes > wire::maxBacklogBytes || line->Hold(Connection::Bytes::Unsent, Budgeted(backlogBytes))) {
       services.log("dropped a client that does not read");
       closing = true;
       return line->stream.Abort();
@@ -66,23 +102,44 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     FlushSoon();
   }
 
+  std::optional<net::Millis> LastArrival() const override {
+    Failure gone;
+    // Bytes that wait to be read came while the server was busy.
+    if (line->stream.next_layer().available(gone) > 0) return services.clock.Now();
+    return line->arrivedAt;
+  }
+
  private:
   void Opened(Failure failure) {
     if (failure) return;
     // From here on the hub watches for silence.
     line->deadline.reset();
-    services.hub.Opened(shared_from_this());
+    services.hub.Opened(shared_from_this(), line->Address());
     ReadNext();
   }
 
-  void ReadNext() { socket.async_read(buffer, bind_front_handler(&ChannelSession::Received, shared_from_this())); }
+  /// Part by part, so that what a message holds counts as it arrives.
+  void ReadNext() {
+    socket.async_read_some(buffer, 0, bind_front_handler(&ChannelSession::Received, shared_from_this()));
+  }
 
   void Received(Failure failure, std::size_t) {
+    if (!failure && line->Hold(Connection::Bytes::Pending, socket.is_message_done() ? 0 : buffer.size())) {
+      failure = asio::error::no_buffer_space;
+    }
     if (failure) {
       line->stream.Abort();
       return services.hub.Closed(*this);
     }
-    ConsumeMessage(buffer, [&](std::string_view text) { services.hub.Received(*this, text); });
+    line->arrivedAt = services.clock.Now();
+    if (!socket.is_message_done()) {
+      if (!line->cutAt) line->Expect(services.budgets.bodyTime);
+      return ReadNext();
+    }
+    line->cutAt.reset();
+    ConsumeMessage(buffer, [&](std::string_view text) {
+      services.turns.Take("a channel message", [&] { services.hub.Received(*this, text, line->arrivedAt); });
+    });
     ReadNext();
   }
 
@@ -107,6 +164,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Flushed(Failure failure, std::size_t) {
     if (failure) return line->stream.Abort();
     backlogBytes -= gathered.size();
+    line->Hold(Connection::Bytes::Unsent, Budgeted(backlogBytes));
     std::string().swap(gathered);
     Flush();
   }
@@ -128,9 +186,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   HttpSession(std::shared_ptr<Line> line, Services& services) : line(std::move(line)), services(services) {}
 
   void Begin() {
-    Failure gone;
-    address = line->stream.next_layer().remote_endpoint(gone).address().to_string();
     line->deadline = services.clock.Now() + services.patience;
+    line->Expect(services.budgets.headerTime);
     line->stream.Handshake(ssl::stream_base::server, std::bind_front(&HttpSession::ReadNext, shared_from_this()));
   }
 
@@ -138,13 +195,46 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void ReadNext(Failure failure) {
     if (failure) return;
     line->deadline = services.clock.Now() + services.patience;
+    line->Expect(services.budgets.headerTime);
     parser.emplace();
     parser->body_limit(wire::maxMessageBytes);
-    http::async_read(line->stream, buffer, *parser, bind_front_handler(&HttpSession::Received, shared_from_this()));
+    ReadSome();
   }
 
-  void Received(Failure failure, std::size_t) {
+  /// Part by part, so that the body counts as it arrives, and its length once the headers are in.
+  void ReadSome() {
+    http::async_read_some(line->stream, buffer, *parser, bind_front_handler(&HttpSession::Arrived, shared_from_this()));
+  }
+
+  void Arrived(Failure failure, std::size_t) {
     if (failure) return;
+    if (parser->is_done()) {
+      line->Hold(Connection::Bytes::Pending, 0);
+      return Received();
+    }
+    const bool headersJustIn = parser->is_header_done() && !bodyExpected;
+    bodyExpected = parser->is_header_done();
+    // What the headers announce is held from the start, so that it is refused before it comes.
+    if (headersJustIn) announced = parser->content_length().value_or(0);
+    const std::size_t held = buffer.size() + parser->get().body().size();
+    if (auto refusal = line->Hold(Connection::Bytes::Pending, std::max<std::size_t>(held, announced))) {
+      if (headersJustIn) return Refuse(std::move(*refusal));
+      return line->Cut();
+    }
+    if (headersJustIn) line->Expect(services.budgets.bodyTime);
+    ReadSome();
+  }
+
+  /// Answered at once, and the connection closed, as what may follow is not read.
+  void Refuse(net::Error error) {
+    parser->get().keep_alive(false);
+    Respond({static_cast<int>(http::status::too_many_requests), wire::Print({{"error", error}})});
+  }
+
+  void Received() {
+    bodyExpected = false;
+    announced = 0;
+    line->cutAt.reset();
     auto& request = parser->get();
     if (beast::websocket::is_upgrade(request) && request.target() == wire::channelTarget) {
       return std::make_shared<ChannelSession>(line, services)->Accept(request);
@@ -158,7 +248,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     auto respond = [self = shared_from_this(), executor = line->stream.get_executor()](net::Response answer) {
       asio::post(executor, bind_front_handler(&HttpSession::Respond, self, std::move(answer)));
     };
-    services.backend.Handle(std::move(asked), address, std::move(respond));
+    services.backend.Handle(std::move(asked), line->Address(), std::move(respond));
   }
 
   void Respond(net::Response answer) {
@@ -175,7 +265,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 
   const std::shared_ptr<Line> line;
   Services& services;
-  std::string address;
+  bool bodyExpected = false;
+  std::size_t announced = 0;
   /// The parser's own limits do not cover the headers and trailers of a chunked body.
   beast::flat_buffer buffer{wire::maxMessageBytes};
   std::optional<http::request_parser<http::string_body>> parser;
@@ -217,7 +308,7 @@ class Listener::Port {
   }
 
   void Start(Backend& backend, Hub& hub) {
-    services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits);
+    services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets);
     Tick();
     thread = std::thread([this] { Run(); });
   }
@@ -240,14 +331,19 @@ class Listener::Port {
     }
   }
 
-  /// After a failure, such as too many open files, the next tick tries again.
+  /// Out of descriptors, it cuts a connection of the address that holds most; after other failures the next tick
+  /// tries again.
   void AcceptNext() {
     accepting = true;
     acceptor.async_accept([this](Failure failure, Socket socket) {
       accepting = false;
+      const bool outOfFiles = failure == asio::error::no_descriptors || failure.value() == ENFILE;
+      if (outOfFiles && hosts.MakeRoom()) return AcceptNext();
       if (failure) return;
       AcceptNext();
-      const auto line = std::make_shared<Line>(std::move(socket), tls ? &*tls : nullptr);
+      const auto line = std::make_shared<Line>(std::move(socket), tls ? &*tls : nullptr, hosts);
+      // The newest from an address over its budget goes at once.
+      if (!line->Admitted()) return line->Cut();
       lines.push_back(line);
       std::make_shared<HttpSession>(line, *services)->Begin();
     });
@@ -258,18 +354,20 @@ class Listener::Port {
     timer.async_wait([this](Failure) { Tick(); });
     if (!accepting) AcceptNext();
     const net::Millis now = clock.Now();
+    const auto realNow = RealTime::now();
     std::erase_if(lines, [&](const std::weak_ptr<Line>& weak) {
       const auto line = weak.lock();
-      if (line && line->deadline && now >= *line->deadline) line->stream.Abort();
+      if (line && line->Overdue(now, realNow)) line->stream.Abort();
       return !line;
     });
-    services->hub.Tick();
+    services->turns.Take("the hub's sweep", [&] { services->hub.Tick(); });
   }
 
   const NetworkServerOptions options;
   const net::Clock& clock;
   std::optional<ssl::context> tls;
   std::optional<Services> services;
+  Hosts hosts{options.budgets, clock, options.log};
   asio::io_context io{1};
   Acceptor acceptor{io};
   asio::steady_timer timer{io};

@@ -91,6 +91,35 @@ TEST_F(UiPointer, APressBecomesADragPastTheThresholdAndIsThenNoClick) {
   EXPECT_EQ(Heard(), "down exit begin drag up end ") << "Switching input off must not leave a drag hanging";
 }
 
+TEST_F(UiPointer, APointOfTheWindowIsPlacedOnTheCanvasAsItIsWhenTheFrameTakesIt) {
+  Show(R"(<text-button name="TopLeft" anchor="top-left" size="300"/>
+          <text-button name="TopRight" anchor="top-right" size="300"/>
+          <text-button name="Middle" size="300"/>)");
+  for (const char* name : {"TopLeft", "TopRight", "Middle"}) {
+    canvas->Get<Button>(name)->onClick.Subscribe(world, [this, name] { heard += name; });
+  }
+  const struct {
+    glm::ivec2 pixels;
+    Vec2 share;
+    std::string hit;
+  } cases[] = {
+      {{720, 1280}, {0.05f, 0.03f}, "TopLeft"},
+      {{2560, 720}, {0.98f, 0.1f}, "TopRight"},
+      {{1280, 720}, {0.5f, 0.5f}, "Middle"},
+      {{480, 1080}, {0.9f, 0.05f}, "TopRight"},
+  };
+  for (const auto& [pixels, share, hit] : cases) {
+    // Posted before the window takes its new size, as a click in the same poll as the resize is.
+    Input::Current().Post(PointerOnScreen{share});
+    Input::Current().Post(PointerButton{true});
+    Input::Current().Post(PointerButton{false});
+    Input::Current().SetScreenPixels(pixels);
+    RunFrames(3);
+    EXPECT_EQ(Heard(), hit) << pixels.x << "x" << pixels.y;
+    EXPECT_EQ(canvas->Get<Canvas>()->Size(), Input::Current().CanvasSize());
+  }
+}
+
 TEST_F(UiPointer, AListScrollsByDragAndWheelWithinItsContent) {
   Show(R"(<scroll-list name="List" size="400 300" gap="0">
             <repeat count="10"><text-button name="Item{i}" height="100"/></repeat>

@@ -4,8 +4,10 @@
 #include "engine/data/document.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
+#include "game/core/i_data_manager.h"
 #include "game/core/i_sound_manager.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/match/i_player_manager.h"
@@ -78,6 +80,25 @@ TEST_F(NamePopup, DoesNotScoldAReturningPlayerForTheEmptyField) {
   Start("MainMenu");
   Click(form + "Button_ReturningPlayer");
   EXPECT_FALSE(Shown(form + "Text_Error"));
+}
+
+// The second name's reload ends when the tutorial's offer hides the menu; the day's reminder opens over the offer.
+TEST_F(NamePopup, AfterATakenNameTheReminderComesOverTheTutorialOffer) {
+  const std::string form = "Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/";
+  const std::string no = "Canvas/SocialReminderPopup/Panel_Back/Panel/Buttom_No";
+  StartAsPlayer("Ingrid");
+  for (const auto field : {StorageDataField::NAME, StorageDataField::CUSTOM_ID}) MM::DataManager().Set(field, "");
+  Restart();
+  EnterName("Ingrid");
+  EXPECT_EQ(Text(form + "Text_Error"), "That name is taken");
+  EnterName("Astrid");
+  ASSERT_TRUE(Shown("Canvas/TutorialPage/Panel_StartTuttorial"));
+  EXPECT_FALSE(Shown("Canvas/MenuPage"));
+  ASSERT_TRUE(Shown("Canvas/SocialReminderPopup"));
+  EXPECT_THAT(ui::EventSystem::Current().HitAt(PointOf(no))->Path(), testing::StartsWith(no));
+  Click(no);
+  EXPECT_FALSE(Shown("Canvas/SocialReminderPopup"));
+  EXPECT_TRUE(Shown("Canvas/TutorialPage/Panel_StartTuttorial"));
 }
 
 class Menu : public support::GameTest {

@@ -114,6 +114,44 @@ TEST_F(OnlineRounds, ASaleOrRerollThatReachesTheRoomJustBeforeAForcedPhaseHolds)
   EXPECT_EQ(PoolSize(), poolBefore);
 }
 
+// The own purchase and the change to the battle cross on a slow link. Whichever reaches the room first holds whole:
+// a hero bought in time is on the battle's board, one bought too late is undone, and none is left in the hand.
+TEST_F(OnlineRounds, AnOwnPurchaseThatCrossesTheBattlesStartIsFilledInOrUndone) {
+  PlayWithBots();
+  MM::AIManager().StopTimers();
+  Own().gold = 20;
+  Online().UpdatePlayerData(RoomProperties::PLAYER_UPDATE_GOLD, Online().MyIndex());
+  Step(0.5f);
+  for (const bool isInTime : {true, false}) {
+    const int wave = Online().GetNetWave();
+    const int gold = Own().gold;
+    const std::size_t onBoard = Own().playerBoardCharacters.size();
+    const auto buy = [this] {
+      ASSERT_EQ(Match().GetCurrentPhase(), GamePhase::SHOP);
+      Click(shop + "HorizontalLayoutGroup_CharactersCard/#0");
+      ASSERT_EQ(Own().HandHeroes().size(), 1);
+    };
+    Link().SetDelay(slow);
+    if (isInTime) buy();
+    Online().CheckTimer()->Start(0);
+    Step(Time::frame);
+    if (!isInTime) buy();
+    AwaitPhase(GamePhase::WAIT_BATTLE, wave);
+    Step(0.5f);
+    // As the game shows it, and as the room holds it for the other clients.
+    for (const NetPlayer& record : {Own(), Unpacked(ReadRecord(Room()->properties, Online().MyIndex()).value())}) {
+      EXPECT_TRUE(record.HandHeroes().empty()) << isInTime;
+      EXPECT_EQ(record.playerBoardCharacters.size(), onBoard + (isInTime ? 1 : 0)) << isInTime;
+      EXPECT_EQ(record.gold < gold, isInTime);
+    }
+    Link().SetDelay({});
+    AwaitPhase(GamePhase::BATTLE, wave);
+    Online().CheckTimer()->Start(1);
+    AwaitPhase(GamePhase::SHOP, wave + 1);
+    Step(0.5f);
+  }
+}
+
 TEST_F(OnlineRounds, ASeatThatNeverStopsWritingHoldsUpAPhaseOnlyAWhile) {
   Peer& peer = PlayWithPeer();
   NetPlayer record = peer.Record(1);

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "engine/platform/battery.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -96,8 +100,10 @@ TEST(BattleMeter, RanksUnitsAndLetsAFormStandForItsHero) {
   EXPECT_EQ(
       rows({{"Count", 5}, {"Guard", 9}, {"Guard", 9}, {"Count", 30, true}, {"Wurm", 12, true}, {"Wurm", 2, true}}),
       "Count 30, Wurm 12, Guard 9, Guard 9, Wurm 2, ");
-  // Two copies that have both changed form: each form takes one hero's place, and both forms are shown.
-  EXPECT_EQ(rows({{"Count", 5}, {"Count", 6}, {"Count", 20, true}, {"Count", 30, true}}), "Count 30, Count 20, ");
+  // A form that has taken a hero's place counts as that hero, so the next summoned namesake takes it in turn.
+  EXPECT_EQ(rows({{"Count", 5}, {"Count", 20, true}, {"Count", 30, true}}), "Count 20, ");
+  EXPECT_EQ(rows({{"Count", 5}, {"Count", 6}, {"Count", 20, true}, {"Count", 30, true}}), "Count 20, Count 5, ");
+  EXPECT_EQ(rows({{"Wurm", 3, true}, {"Count", 30, true}, {"Wurm", 4, true}}), "Count 30, Wurm 4, Wurm 3, ");
 }
 
 TEST_F(GamePageScreen, TheMeterOpensWithTheBattleAndShowsTheChosenFigure) {
@@ -132,6 +138,7 @@ TEST_F(GamePageScreen, TheExperienceBarFinishesALevelBeforeItShowsTheNext) {
 }
 
 /// From 1 of 2, four points more: the bar runs on to the end of that level, then from 0 to the 3 of 4 carried over.
+/// The text tells the new level's numbers all the while.
 TEST_F(GamePageScreen, ALevelUpThatCarriesExperienceOverFillsTheBarFromWhereItStood) {
   const auto bar = ObjectAt(playerPanel + "Slider_Exp")->Get<ui::Slider>();
   Own().playerLvl = 2;
@@ -142,13 +149,15 @@ TEST_F(GamePageScreen, ALevelUpThatCarriesExperienceOverFillsTheBarFromWhereItSt
   Own().gold = 4;
   Click(playerPanel + "Button_Buy");
   ASSERT_EQ(Own().playerLvl, 3);
-  EXPECT_EQ(Text(playerPanel + "Text_Exp"), "EXP 2/2");
 
   std::vector<float> shares{bar->Value() / bar->MaxValue()};
+  std::set<std::string> texts{Text(playerPanel + "Text_Exp")};
   for (int frame = 0; frame < 6 * 60; ++frame) {
     RunFrames(1);
     shares.push_back(bar->Value() / bar->MaxValue());
+    texts.insert(Text(playerPanel + "Text_Exp"));
   }
+  EXPECT_THAT(texts, testing::ElementsAre("EXP 3/4"));
   const auto drop = std::ranges::adjacent_find(shares, std::greater{});
   ASSERT_NE(drop, shares.end());
   EXPECT_FLOAT_EQ(shares.front(), 0.5f);
@@ -156,7 +165,6 @@ TEST_F(GamePageScreen, ALevelUpThatCarriesExperienceOverFillsTheBarFromWhereItSt
   EXPECT_TRUE(std::ranges::is_sorted(shares.begin(), drop + 1));
   EXPECT_TRUE(std::ranges::is_sorted(drop + 1, shares.end()));
   EXPECT_FLOAT_EQ(shares.back(), 0.75f);
-  EXPECT_EQ(Text(playerPanel + "Text_Exp"), "EXP 3/4");
 }
 
 TEST_F(GamePageScreen, ALostRoundShowsItsCostAndTheTrailFollowsTheHealth) {

@@ -60,6 +60,25 @@ TEST_F(Support, OfFirstAidHealsOnAfterItsCasterFalls) {
   EXPECT_EQ(ally.CurrentHealth(), 1 + 11 * 25);
 }
 
+// A later cast restarts the heal's time but not its beat: the first tick comes when the left-over of the last second
+// is made up.
+TEST_F(Support, OfFirstAidTicksOnTheBeatOfItsFirstCast) {
+  CharacterData& caster = Stage(FIRST_AID);
+  CharacterData& ally = fight.Own(Dummy(), {4, 4});
+  Foe({7, 7});
+  Begin();
+  Cast(caster);
+  const double firstCast = engine::Time::Now();
+  Wait(1.5f);
+  Cast(caster);
+  const double secondCast = engine::Time::Now();
+  ally.SetStartingHealth(1);
+  ASSERT_TRUE(RunUntil([&] { return ally.CurrentHealth() > 1; }));
+  const double sinceFirst = engine::Time::Now() - firstCast;
+  EXPECT_NEAR(sinceFirst, std::round(sinceFirst), 1.5 * engine::Time::frame);
+  EXPECT_LT(engine::Time::Now() - secondCast, 0.9);
+}
+
 TEST_F(Support, OfASoulExtractionHealsOnAroundAFallenTarget) {
   CharacterData& caster = Stage(SOUL_EXTRACTION);
   CharacterData& drained = Foe({3, 5});

@@ -45,6 +45,14 @@ UIElement* UIElementControllerBase::FindElement(UIElementEnum key) const {
   return found == _elements.end() ? nullptr : found->get();
 }
 
+std::vector<ObjectRef> UIElementControllerBase::ShownRoots(bool pages) const {
+  std::vector<ObjectRef> roots;
+  for (const UIElement* element : _activeElements) {
+    if (NameOf(element->_key).starts_with("PAGE_") == pages) roots.push_back(element->Root());
+  }
+  return roots;
+}
+
 UIElement* UIElementControllerBase::ShowElement(UIElementEnum key) {
   const Handle<UIElement> element = FindElement(key);
   if (element) element->Show();

@@ -22,6 +22,8 @@ class UIElementControllerBase {
   void FreeRemovedElements() { _removed.clear(); }
 
   UIElement* FindElement(UIElementEnum key) const;
+  /// The roots of the shown pages, or of the shown popups.
+  std::vector<ObjectRef> ShownRoots(bool pages) const;
   /// A screen shown again keeps its place.
   UIElement* ShowElement(UIElementEnum key);
   void HideElement(UIElementEnum key);

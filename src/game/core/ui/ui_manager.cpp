@@ -3,15 +3,32 @@
 #include <fmt/format.h>
 
 #include "engine/data/node.h"
+#include "engine/platform/input.h"
 #include "engine/scene/missing_part.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "game/core/i_state_manager.h"
+#include "game/core/ui/escape_key.h"
 
 namespace game {
 
 void UIManager::Init() {
   MM::StateManager().AppStateChangeEvent.Subscribe(*this, &UIManager::OnAppStateChangeEvent);
   World::Current().onLateUpdate.Subscribe(*this, [this] { FreeRemovedElements(); });
+}
+
+void UIManager::Update() {
+  TakeEscape();
+  UpdateElements();
+}
+
+void UIManager::TakeEscape() const {
+  const auto& keys = Input::Current().Keystrokes();
+  const bool pressed = std::ranges::any_of(keys, [](const engine::Keystroke& keystroke) {
+    const auto* key = std::get_if<engine::Key>(&keystroke);
+    return key && *key == engine::Key::Escape;
+  });
+  if (pressed && ui::EventSystem::Current().IsEnabled()) PressEscape(ShownRoots(false), ShownRoots(true));
 }
 
 UIElement* UIManager::ShowPage(UIElementEnum key) {

@@ -10,7 +10,7 @@ namespace game {
 class UIManager final : public IUIManager, private UIElementControllerBase {
  public:
   void Init() override;
-  void Update() override { UpdateElements(); }
+  void Update() override;
 
   ObjectRef MainCanvas() const override { return _mainCanvas; }
   UIElement* ShowPage(UIElementEnum key) override;
@@ -24,6 +24,7 @@ class UIManager final : public IUIManager, private UIElementControllerBase {
 
  private:
   void OnAppStateChangeEvent(ApplicationState state);
+  void TakeEscape() const;
   void Rebuild(const ScreenSet& screens);
 
   ObjectRef _mainCanvas;

@@ -48,22 +48,18 @@ std::vector<PlayerDps> ReadFigures(const Tab& tab) {
 }  // namespace
 
 std::vector<PlayerDps> RankForMeter(std::vector<PlayerDps> entries) {
-  std::vector<bool> replaced(entries.size());
+  // A merged entry counts as a hero's from then on, so a second summoned namesake can take its place in turn.
   for (std::size_t i = entries.size(); i-- > 0;) {
     if (!entries[i].isSummoned) continue;
     for (std::size_t j = entries.size(); j-- > 0;) {
-      if (replaced[j] || entries[j].isSummoned || entries[j].name != entries[i].name) continue;
-      replaced[j] = true;
+      if (j == i || entries[j].isSummoned || entries[j].name != entries[i].name) continue;
+      entries[i].isSummoned = false;
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(j));
       break;
     }
   }
-
-  std::vector<PlayerDps> ranked;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!replaced[i]) ranked.push_back(std::move(entries[i]));
-  }
-  std::ranges::stable_sort(ranked, std::greater{}, &PlayerDps::dps);
-  return ranked;
+  std::ranges::stable_sort(entries, std::greater{}, &PlayerDps::dps);
+  return entries;
 }
 
 BattleMeter::BattleMeter(ObjectRef safeArea) : Panel(std::move(safeArea)) {

@@ -17,7 +17,7 @@ struct PlayerDps {
   bool isSummoned = false;
 };
 
-/// Highest first. A summoned form takes the place of the hero whose name it bears.
+/// Highest first. A summoned unit takes the place of a hero, or of a merged entry, whose name it bears.
 std::vector<PlayerDps> RankForMeter(std::vector<PlayerDps> entries);
 
 class BattleMeter final : public Panel {

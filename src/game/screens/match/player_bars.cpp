@@ -71,10 +71,11 @@ void ExperienceBar::Set(int newExp, int newLevel) {
   }
 
   // A completed level runs to the end of its bar from where the bar stood; what was carried over follows from 0.
+  // The text waits for the bar only when nothing was carried over.
   isFull = level > 0 && (exp == 0 || levelledUp);
   if (isFull) {
     const int completed = Config::playerExperienceSteps.at(level - 1);
-    ShowText(fmt::format("EXP {0}/{0}", completed));
+    ShowText(exp == 0 ? fmt::format("EXP {0}/{0}", completed) : StepText());
     SetMaximum(static_cast<float>(completed));
     yellowSlider->SetValue(yellowSlider->MaxValue());
   } else {
@@ -101,10 +102,13 @@ void ExperienceBar::Update() {
   timer.ClearCurrentValue();
 }
 
+std::string ExperienceBar::StepText() const {
+  return fmt::format("EXP {}/{}", exp, Config::playerExperienceSteps.at(level));
+}
+
 void ExperienceBar::SetExpTextsAndValues() {
-  const int step = Config::playerExperienceSteps.at(level);
-  ShowText(fmt::format("EXP {}/{}", exp, step));
-  SetMaximum(static_cast<float>(step));
+  ShowText(StepText());
+  SetMaximum(static_cast<float>(Config::playerExperienceSteps.at(level)));
   yellowSlider->SetValue(static_cast<float>(exp));
 }
 

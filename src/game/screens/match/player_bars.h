@@ -46,6 +46,8 @@ class ExperienceBar final : public DoubleBar {
 
  private:
   void SetExpTextsAndValues();
+  /// "EXP 3/4": the experience over the current level's step.
+  std::string StepText() const;
   void ShowText(std::string text) const;
 
   ObjectRef expText;

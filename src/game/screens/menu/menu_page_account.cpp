@@ -99,7 +99,8 @@ void MenuPage::CheckAccountLink() {
   const net::PlayerInfo* account = MM::BackendManager().PlayerInfo();
   if (account && account->socialLinked) {
     achievements.GetAchieve(AchieveName::ACCOUNT_SECURED);
-  } else if (achievements.isNewDay && IsActive() && !GetUIClass<ChooseNamePopup>()->IsShow()) {
+  } else if (achievements.isNewDay && !GetUIClass<ChooseNamePopup>()->IsShow()) {
+    // Also over a page that hides the menu, such as the tutorial's offer after the name.
     achievements.isNewDay = false;
     MM::UIManager().ShowPopup(POPUP_SOCIAL_REMINDER);
   }

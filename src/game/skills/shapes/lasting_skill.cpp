@@ -22,6 +22,8 @@ void LastingSkill::TickFor(float seconds, LastTick lastTick, Pulse pulse) {
   _lastTick = lastTick;
 }
 
+void LastingSkill::TickOnFor(float seconds, LastTick lastTick) { TickFor(seconds, lastTick, _pulse.value_or(Pulse())); }
+
 void LastingSkill::UpdateCooldown() {
   BattleSkill::UpdateCooldown();
   if (!IsRunning()) return;

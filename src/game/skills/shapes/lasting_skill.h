@@ -37,6 +37,8 @@ class LastingSkill : public BattleSkill {
   void RunFor(float seconds);
   /// The same with ticks meanwhile, the first after one period.
   void TickFor(float seconds, LastTick lastTick, Pulse pulse = Pulse());
+  /// The same with ticks of one second that keep their beat from the last run: its left-over time counts.
+  void TickOnFor(float seconds, LastTick lastTick);
   /// Without an End.
   void Stop() { _skillTimer.ClearCurrentValue(); }
   bool IsRunning() const { return _skillTimer.IsTimerOn(); }

@@ -16,7 +16,7 @@ class FirstAid final : public LastingSkill {
   static constexpr int range = 2;
 
   void Cast() override {
-    TickFor(duration, LastTick::Dealt);
+    TickOnFor(duration, LastTick::Dealt);
     ShowEffectAt(Above(Caster(), atFeet))->Get<EffectTargetMover>()->target = Controller().charObject;
     PlaySound(SoundCode::Heal_Medium_01);
   }

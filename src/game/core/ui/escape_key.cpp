@@ -1,0 +1,70 @@
+#include "game/core/ui/escape_key.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/ui/button.h"
+
+namespace game {
+namespace {
+
+/// Those of a popup, wherever they are below its root.
+constexpr std::string_view popupButtons[] = {"Button_Close", "Button_Back"};
+
+/// The steps from the root down to the object: a later one is drawn over an earlier one.
+std::vector<int> DrawingPlace(const Object& object) {
+  std::vector<int> place;
+  for (const Object* step = &object; step->Parent(); step = step->Parent().Pointer()) {
+    place.push_back(step->SiblingIndex());
+  }
+  std::ranges::reverse(place);
+  return place;
+}
+
+ui::Button* UsableButton(const Object& object) {
+  auto* button = object.Find<ui::Button>();
+  return button && button->IsUsable() ? button : nullptr;
+}
+
+/// The one drawn last among the shown ones below, so that a question over the popup's own window comes first.
+ui::Button* TopmostButton(const Object& object, std::span<const std::string_view> names) {
+  ui::Button* found = nullptr;
+  for (const auto& child : object.OwnedChildren()) {
+    if (!child->IsActive()) continue;
+    if (ui::Button* below = TopmostButton(*child, names)) {
+      found = below;
+    } else if (ui::Button* button = UsableButton(*child);
+               button && std::ranges::find(names, child->Name()) != names.end()) {
+      found = button;
+    }
+  }
+  return found;
+}
+
+bool Shown(const ObjectRef& root) { return root && root->IsActive(); }
+
+/// The shown one that is drawn over the others.
+ObjectRef Topmost(const std::vector<ObjectRef>& roots) {
+  ObjectRef top;
+  for (const ObjectRef& root : roots) {
+    if (Shown(root) && (!top || DrawingPlace(*top) < DrawingPlace(*root))) top = root;
+  }
+  return top;
+}
+
+}  // namespace
+
+bool PressEscape(const std::vector<ObjectRef>& popups, const std::vector<ObjectRef>& pages) {
+  const bool anyPopup = std::ranges::any_of(popups, &Shown);
+  ui::Button* button = nullptr;
+  if (const ObjectRef top = Topmost(anyPopup ? popups : pages); top && anyPopup) {
+    button = TopmostButton(*top, popupButtons);
+  } else if (top) {
+    const ObjectRef home = top->Find("Button_Home");
+    button = home && home->IsActive() ? UsableButton(*home) : nullptr;
+  }
+  if (button) button->OnPointer(ui::PointerAction::Click, {});
+  return button;
+}
+
+}  // namespace game

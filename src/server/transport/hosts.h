@@ -1,0 +1,77 @@
+// The connections of each address and what they hold, within the port's budgets. When the server is full, a newcomer
+// from an address that holds less makes room: the newest connection of the address that holds most is cut.
+// Used on the network thread alone.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "net/result.h"
+#include "server/transport/budgets.h"
+
+namespace server {
+
+class Hosts;
+
+/// One connection's share. It gives back what it holds when it goes, or when it is cut to make room.
+class Connection {
+ public:
+  Connection(Hosts& hosts, std::string address);
+  virtual ~Connection();
+  Connection(const Connection&) = delete;
+
+  const std::string& Address() const { return address; }
+  /// False when its address held its budget already: it must be closed at once.
+  bool Admitted() const { return admitted; }
+  enum class Bytes { Pending, Unsent };
+  /// Holds `bytes` of what has begun to arrive, or of what waits to be sent, in place of what it held. Over budget it
+  /// holds no more and answers the refusal: the connection must then be cut, after telling it if it can.
+  std::optional<net::Error> Hold(Bytes kind, std::size_t bytes);
+
+  /// Ends whatever is under way on it.
+  virtual void Cut() = 0;
+
+ private:
+  friend class Hosts;
+
+  Hosts& hosts;
+  const std::string address;
+  std::uint64_t serial = 0;
+  std::array<std::size_t, 2> held{};
+  bool admitted = false;
+};
+
+class Hosts {
+ public:
+  Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log& log);
+
+  /// Cuts the newest connection of the address that holds most; false when there is none. For when the process runs
+  /// out of descriptors all the same.
+  bool MakeRoom();
+
+  std::size_t ConnectionLimit() const { return connections.Limit().total; }
+
+ private:
+  friend class Connection;
+  using Newest = std::map<std::uint64_t, Connection*, std::greater<>>;
+
+  bool Admit(Connection& connection);
+  void Leave(Connection& connection);
+  std::optional<net::Error> Hold(Connection& connection, Connection::Bytes kind, std::size_t bytes);
+  /// Cuts the newest connection, of the address that holds most of `budget`, that holds some of it, if that address
+  /// holds more than `address` would with `amount` more. Without `kind` the budget is the connections'.
+  bool MakeRoomFor(Budget& budget, std::optional<Connection::Bytes> kind, const std::string& address,
+                   std::size_t amount);
+
+  Budget connections;
+  std::array<Budget, 2> bytes;
+  std::unordered_map<std::string, Newest> byAddress;
+  std::uint64_t nextSerial = 0;
+};
+
+}  // namespace server

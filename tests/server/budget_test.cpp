@@ -1,0 +1,74 @@
+#include "server/budget.h"
+
+#include <gmock/gmock.h>
+
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Logged {
+  std::vector<std::string> lines;
+  Log Into() {
+    return [this](const std::string& line) { lines.push_back(line); };
+  }
+};
+
+std::string RefusalOf(Budget& budget, const std::string& address, const std::string& account, std::size_t amount) {
+  try {
+    budget.Take(address, account, amount);
+    return "";
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.error.code, net::ErrorCode::OverBudget);
+    return refusal.error.message;
+  }
+}
+
+TEST(Budget, RefusesAtEachLimitAndSaysWhichAndTakesNothingThen) {
+  net::ManualClock clock;
+  Logged logged;
+  Budget rooms("rooms", {.perAddress = 3, .perAccount = 2, .total = 5}, clock, logged.Into());
+  EXPECT_EQ(RefusalOf(rooms, "a", "x", 2), "");
+  EXPECT_EQ(RefusalOf(rooms, "a", "x", 1), "Too many rooms for your account");
+  EXPECT_EQ(RefusalOf(rooms, "a", "y", 1), "");
+  EXPECT_EQ(RefusalOf(rooms, "a", "", 1), "Too many rooms from your address");
+  EXPECT_EQ(RefusalOf(rooms, "b", "", 2), "");
+  EXPECT_EQ(RefusalOf(rooms, "c", "z", 1), "The server holds too many rooms. Try again later");
+  EXPECT_EQ(RefusalOf(rooms, "c", "", std::size_t(-1)), "Too many rooms from your address");
+  EXPECT_EQ(rooms.Held(), 5U);
+  EXPECT_EQ(rooms.HeldBy("a"), 3U);
+  EXPECT_EQ(rooms.HeldBy("c"), 0U);
+
+  rooms.Give("a", "x", 2);
+  EXPECT_EQ(RefusalOf(rooms, "c", "x", 2), "");
+  EXPECT_FALSE(rooms.TryTake("d", "", 1));
+}
+
+TEST(Budget, GivingBackMoreThanWasTakenLeavesNothingHeld) {
+  net::ManualClock clock;
+  Budget bytes("bytes", {.total = 10}, clock, LogNothing);
+  bytes.Take("a", "x", 4);
+  bytes.Give("a", "x", 9);
+  bytes.Give("b", "y", 1);
+  EXPECT_EQ(bytes.Held(), 0U);
+  EXPECT_TRUE(bytes.TryTake("a", "x", 10));
+}
+
+TEST(Budget, LogsRefusalsOnceAMinuteForEachAddress) {
+  net::ManualClock clock;
+  Logged logged;
+  Budget rooms("rooms", {.perAddress = 0}, clock, logged.Into());
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_FALSE(rooms.TryTake("a", "", 1));
+    EXPECT_FALSE(rooms.TryTake("b", "", 1));
+  }
+  clock.Advance(61s);
+  EXPECT_FALSE(rooms.TryTake("a", "", 1));
+  EXPECT_THAT(logged.lines, testing::ElementsAre("refused rooms to a", "refused rooms to b",
+                                                 "refused rooms to a, 50 times since the last such line"));
+}
+
+}  // namespace
+}  // namespace server
