@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "attacks.h"
 #include "bench.h"
+#include "honest_players.h"
+#include "server/open_files.h"
 #include "server_load.h"
 
 namespace bench {
@@ -121,11 +124,31 @@ void MeasureMemory() {
   Report("kb_per_connection", (load.ServerKilobytes() - before) / connections);
 }
 
+/// Honest players ping while the attacks on what a server holds run from other hosts, against its defaults.
+void MeasureUnderAttack() {
+  constexpr int honestPlayers = 100;
+  constexpr auto settling = 5s;  // The attackers open their rooms and connections.
+  constexpr auto attackSpan = 15s;
+  server::AllowAllOpenFiles();
+  const tools::ScratchFolder folder;
+  const tools::ServerProcess process({"--listen", "127.0.0.1:0", "--data", folder.Path()});
+  const std::string url = process.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  HonestPlayers honest(port, honestPlayers);
+  const Siege siege(port, resourceAttacks);
+  std::this_thread::sleep_for(settling);
+  honest.Restart();
+  std::this_thread::sleep_for(attackSpan);
+  Report("honest_p99_ms_under_attack", Percentile(honest.RoundTripsMs(), 99));
+  Report("honest_drops_under_attack", honest.Drops());
+}
+
 void Run() {
   MeasureRelay();
   MeasureRooms();
   MeasureLogins();
   MeasureMemory();
+  MeasureUnderAttack();
 }
 
 const Registration registration("server", "Relay, delivery time, logins and memory of a server process", Run);
