@@ -31,6 +31,11 @@ void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
   gl::DrawTriangles(0, _indices.size(), _stats);
 }
 
+PixelBox EdgePass::TilesAround(Vec2 min, Vec2 max, glm::ivec2 pixels) {
+  const auto tile = [&](Vec2 pixel) { return glm::ivec2{glm::clamp(pixel, Vec2{0}, Vec2{pixels} - 1.0f)} / tileSide; };
+  return {tile(min - reach) * tileSide, glm::min((tile(max + reach) + 1) * tileSide, pixels)};
+}
+
 void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
   const Vec2 pixels{_pixels};
   for (const BoneBox& box : _meshes.Of(draw.model).BoneBoxes()) {
@@ -41,12 +46,14 @@ void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
       const glm::bvec3 isFar{corner & 1, corner & 2, corner & 4};
       const Vec4 clip = boneToClip * Vec4{glm::mix(box.min, box.max, isFar), 1};
       const Vec2 pixel = (Vec2{clip} / std::max(clip.w, 1e-3f) + 1.0f) / 2.0f * pixels;
-      min = glm::min(min, pixel - reach);
-      max = glm::max(max, pixel + reach);
+      min = glm::min(min, pixel);
+      max = glm::max(max, pixel);
     }
-    const glm::ivec2 first = glm::ivec2{glm::clamp(min, Vec2{0}, pixels - 1.0f)} / tileSide;
-    const glm::ivec2 last = glm::ivec2{glm::clamp(max, Vec2{0}, pixels - 1.0f)} / tileSide;
-    for (int y = first.y; y <= last.y; ++y) std::fill_n(&_marked[y * _tiles.x + first.x], last.x - first.x + 1, true);
+    const PixelBox tiles = TilesAround(min, max, _pixels);
+    const glm::ivec2 first = tiles.min / tileSide;
+    const glm::ivec2 end = (tiles.max + tileSide - 1) / tileSide;
+    for (int y = first.y; y < end.y; ++y)
+      std::fill(&_marked[y * _tiles.x + first.x], &_marked[y * _tiles.x + end.x], true);
   }
 }
 

@@ -17,6 +17,10 @@ class EdgePass {
   /// On the target that is bound, which has so many pixels.
   void Draw(const DrawList& list, glm::ivec2 pixels);
 
+  /// The tiles that are smoothed for a part of a figure that lies between `min` and `max` on the screen: all the
+  /// pixels that the part can change.
+  static PixelBox TilesAround(Vec2 min, Vec2 max, glm::ivec2 pixels);
+
  private:
   void MarkTiles(const ModelDraw& draw, const Mat4& toClip);
   void CoverMarkedTiles();

@@ -15,7 +15,12 @@ class FlatPass {
   explicit FlatPass(PictureStats& stats) : _stats(stats) {}
 
   void DrawLayer(const DrawList& list, Layer layer);
+  /// Leaves the scissor test off.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
+  /// Only what falls within `box`.
+  void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, PixelBox box);
+  /// Where a batch's clip rectangle lies.
+  static PixelBox ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize);
 
  private:
   void Begin(const std::vector<std::uint32_t>& indices, const Mat4& toClip);

@@ -116,6 +116,15 @@ void Target::CopyTo(GLuint destination, GLbitfield buffers, int row) const {
   glViewport(0, 0, _size.x, _size.y);
 }
 
+void Target::CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y, buffers,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  glViewport(0, 0, _size.x, _size.y);
+}
+
 Bitmap Target::Read() const {
   const int rowBytes = _size.x * Bitmap::channels;
   Bitmap bitmap{_size, std::vector<std::uint8_t>(static_cast<std::size_t>(rowBytes) * _size.y)};
@@ -145,6 +154,12 @@ void AllocateTexture(GLuint texture, GLenum format, glm::ivec2 size, int levels)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Scissor(PixelBox box) {
+  glEnable(GL_SCISSOR_TEST);
+  const glm::ivec2 size = box.Size();
+  glScissor(box.min.x, box.min.y, size.x, size.y);
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -58,6 +58,9 @@ class Program {
   std::map<const char*, GLint> _uniforms;
 };
 
+/// Confines drawing, clearing and copying to `box`.
+void Scissor(PixelBox box);
+
 /// Colour and depth to draw into.
 class Target {
  public:
@@ -67,6 +70,8 @@ class Target {
   void Bind() const;
   /// `destination` is a framebuffer without samples, and is bound afterwards. `row` counts from its bottom.
   void CopyTo(GLuint destination, GLbitfield buffers, int row = 0) const;
+  /// Only `box`, to the same place.
+  void CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const;
   GLuint Framebuffer() const { return _framebuffer; }
   /// Its alpha is multiplied in.
   Bitmap Read() const;

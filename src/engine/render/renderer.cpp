@@ -60,23 +60,68 @@ Renderer& Renderer::Current() {
 
 const gl::Target& Renderer::DrawLive() { return DrawWorld(_liveQuality, costlySpritesPerLivePicture); }
 
+void Renderer::RepaintChangesOnly(bool changesOnly) {
+  _changesOnly = changesOnly;
+  _damage.Forget();
+}
+
 const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   // First, because painting the overlay may draw portraits.
   _overlay.mostCostlySprites = mostCostlySprites;
   _overlay.vertices.clear();
   _overlay.indices.clear();
   _overlay.batches.clear();
+  _overlay.shapes.clear();
+  _overlay.screens.clear();
   World::Current().System<OverlayPainters>().onPaint(_overlay);
 
   _stats = {};
   _meshes.BeginPicture();
+  const DrawList list = GatherScene();
+  if (quality == Quality::Fast && _liveQuality == Quality::Fast && _changesOnly) return DrawChanges(list);
   // Without a camera there are no edges to smooth.
-  const gl::Target& picture = DrawSceneAlone(GatherScene(), Camera::Main() ? quality : Quality::Fast);
+  const gl::Target& picture = DrawSceneAlone(list, Camera::Main() ? quality : Quality::Fast);
   _flats.DrawOverlay(_overlay, picture.Size(), Input::Current().CanvasSize());
   return picture;
 }
 
+const gl::Target& Renderer::DrawChanges(const DrawList& list) {
+  const Input& input = Input::Current();
+  const glm::ivec2 pixels = input.ScreenPixels();
+  const Vec2 canvasSize = input.CanvasSize();
+  const PixelBox whole{{0, 0}, pixels};
+  const float outline = outlineWidth * input.PixelsPerUnit();
+  const gl::Target& picture = gl::Sized(_picture, pixels, 0);
+  gl::Name::DeleteDiscarded();
+  glDisable(GL_SCISSOR_TEST);
+
+  const PixelBox scenery = _scenery.Refresh(list, pixels);
+  const Damage::Setting setting{pixels, canvasSize, list.view, list.light, !list.scenery.empty(), _overlay.screens};
+  const Damage::Repaint repaint = _damage.Since(list, _overlay, setting, scenery, _meshes);
+  if (repaint.everything) {
+    _scenery.Restore(list, picture, whole);
+    glDisable(GL_SCISSOR_TEST);
+    DrawOverScenery(list, picture, Quality::Fast, outline);
+    _flats.DrawOverlay(_overlay, pixels, canvasSize);
+    return picture;
+  }
+  _stats.repainted = 0;
+  // The edge pass reads beyond a box, so each is drawn with its reach elsewhere, and only the box is copied.
+  const gl::Target& changes = gl::Sized(_changes, pixels, 0);
+  for (const PixelBox& box : repaint.boxes) {
+    _stats.repainted += static_cast<double>(box.Area()) / whole.Area();
+    const PixelBox reach = box.Grown(Damage::reach).Intersect(whole);
+    _scenery.Restore(list, changes, reach);
+    DrawOverScenery(_damage.Within(list, reach), changes, Quality::Fast, outline);
+    _flats.DrawOverlay(_overlay, pixels, canvasSize, reach);
+    changes.CopyTo(picture.Framebuffer(), GL_COLOR_BUFFER_BIT, box);
+  }
+  return picture;
+}
+
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {
+  // It takes the place of the last live picture.
+  _damage.Forget();
   const Input& input = Input::Current();
   const gl::Target& picture = gl::Sized(_picture, input.ScreenPixels(), 0);
   const float outline = outlineWidth * input.PixelsPerUnit();
@@ -92,6 +137,10 @@ const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality
 void Renderer::DrawScene(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
   gl::Name::DeleteDiscarded();
   _scenery.Draw(list, target, quality);
+  DrawOverScenery(list, target, quality, outline);
+}
+
+void Renderer::DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
   _models.DrawSolid(list, quality, 2 * outline / Vec2{target.Size()});
   _flats.DrawLayer(list, Layer::Ground);
   if (quality == Quality::Fast) _edges.Draw(list, target.Size());

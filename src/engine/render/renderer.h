@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/damage.h"
 #include "engine/render/edge_pass.h"
 #include "engine/render/flat_pass.h"
 #include "engine/render/scenery_pass.h"
@@ -34,8 +35,14 @@ class Renderer {
   const gl::Target& PortraitTarget(glm::ivec2 pixels) { return gl::Sized(_portrait, pixels); }
   /// Of the last picture of the world.
   PictureStats Stats() const { return _stats; }
+  /// Without a graphics card, live pictures paint again only what changed since the last one; with false, everything.
+  void RepaintChangesOnly(bool changesOnly);
 
  private:
+  /// Over the last live picture, which `_picture` holds.
+  const gl::Target& DrawChanges(const DrawList& list);
+  void DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+
   Quality _liveQuality;
   PictureStats _stats;
   DeviceMeshes _meshes;
@@ -44,7 +51,11 @@ class Renderer {
   FlatPass _flats{_stats};
   EdgePass _edges{_meshes, _stats};
   Overlay _overlay;
+  Damage _damage;
+  bool _changesOnly = true;
   std::optional<gl::Target> _picture;
+  /// Where changes are drawn before they are copied into the picture.
+  std::optional<gl::Target> _changes;
   std::optional<gl::Target> _multisampled;
   std::optional<gl::Target> _portrait;
 };
