@@ -25,8 +25,9 @@ void Audience::ReportPart(const std::string& name) {
 void Audience::AfterFrame() {
   if (--_framesToPicture > 0) return;
   _display.Show();
+  ++_pictures;
   _longestOfPart = std::max(_longestOfPart, _stopwatch.LapMs());
-  std::this_thread::sleep_until(_pacer.Due());
+  std::this_thread::sleep_until(_pacer.Due(_display.FramesSkipped()));
   _framesToPicture = _pacer.TakeFrames(engine::FramePacer::Clock::now());
   _stopwatch.LapMs();
 }

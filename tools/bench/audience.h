@@ -20,6 +20,7 @@ class Audience : public engine::Trackable {
   /// Of the part since the last report.
   void ReportPart(const std::string& name);
   double LongestMs() const { return _longest; }
+  long Pictures() const { return _pictures; }
 
  private:
   void AfterFrame();
@@ -28,6 +29,7 @@ class Audience : public engine::Trackable {
   std::optional<engine::AudioOutput> _sound;
   engine::FramePacer _pacer{engine::FramePacer::Clock::now()};
   int _framesToPicture = 1;
+  long _pictures = 0;
   Stopwatch _stopwatch;
   double _longestOfPart = 0;
   double _longest = 0;

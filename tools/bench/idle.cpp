@@ -34,14 +34,25 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// While `holds`, for `measured` seconds at most.
-double Cores(app::Driver& driver, const std::function<bool()>& holds) {
+/// While `holds`, for `measured` seconds at most: `name`_cores, and how many pictures a second showed and how much of
+/// the screen the middle one of them painted anew.
+void Measure(app::Driver& driver, const Audience& audience, const std::string& name,
+             const std::function<bool()>& holds) {
   const double cpuBefore = CpuSeconds();
+  const long picturesBefore = audience.Pictures();
   Stopwatch stopwatch;
-  driver.RunUntil([&] { return !holds(); }, measured);
+  std::vector<double> shares;
+  driver.RunUntil(
+      [&] {
+        shares.push_back(engine::Renderer::Current().Stats().repainted);
+        return !holds();
+      },
+      measured);
   const double wallSeconds = stopwatch.LapMs() / 1000;
   if (wallSeconds < measured / 2) throw std::runtime_error("the scene ended before it was measured");
-  return (CpuSeconds() - cpuBefore) / wallSeconds;
+  Report(name + "_cores", (CpuSeconds() - cpuBefore) / wallSeconds);
+  Report(name + "_pictures_per_second", static_cast<double>(audience.Pictures() - picturesBefore) / wallSeconds);
+  Report(name + "_repainted", Percentile(shares, 50));
 }
 
 double LoadAverage() {
@@ -64,7 +75,7 @@ void Run() {
   const auto inScene = [](const char* name) { return [=] { return World::Current().SceneName() == name; }; };
 
   driver.Step(settling);
-  Report("idle_menu_cores", Cores(driver, inScene("MainMenu")));
+  Measure(driver, audience, "idle_menu", inScene("MainMenu"));
 
   game::StartNewSoloGame();
   const auto inShop = [] {
@@ -73,12 +84,12 @@ void Run() {
   };
   if (!driver.RunUntil([&] { return inScene("Gameplay")() && inShop(); })) throw std::runtime_error("no shop");
   driver.Step(settling);
-  Report("idle_shop_cores", Cores(driver, inShop));
+  Measure(driver, audience, "idle_shop", inShop);
 
   std::size_t next = 0;
   StartCrowdedBattle(driver, next);
-  Report("battle_cores",
-         Cores(driver, [] { return game::MM::GameManager().GetCurrentPhase() == game::GamePhase::BATTLE; }));
+  Measure(driver, audience, "battle",
+          [] { return game::MM::GameManager().GetCurrentPhase() == game::GamePhase::BATTLE; });
   Report("load_after", LoadAverage());
 }
 

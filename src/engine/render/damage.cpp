@@ -278,7 +278,11 @@ Damage::Repaint Damage::Merge() const {
   }
   if (boxes.size() > mostBoxesToJoin) return {.everything = true};
 
-  // Joins the two that waste the least, while there are too many.
+  // Joins the two that waste the least while there are too many, and then any that the joined one overlaps.
+  const auto join = [&](std::size_t a, std::size_t b) {
+    boxes[a] = boxes[a].Union(boxes[b]);
+    boxes.erase(boxes.begin() + static_cast<long>(b));
+  };
   while (boxes.size() > mostBoxes) {
     std::size_t best[2] = {0, 1};
     long leastWaste = std::numeric_limits<long>::max();
@@ -288,8 +292,16 @@ Damage::Repaint Damage::Merge() const {
         if (waste < leastWaste) leastWaste = waste, best[0] = a, best[1] = b;
       }
     }
-    boxes[best[0]] = boxes[best[0]].Union(boxes[best[1]]);
-    boxes.erase(boxes.begin() + static_cast<long>(best[1]));
+    join(best[0], best[1]);
+    for (std::size_t other = 0; other < boxes.size();) {
+      if (other != best[0] && !boxes[best[0]].Intersect(boxes[other]).IsEmpty()) {
+        join(best[0], other);
+        if (other < best[0]) --best[0];
+        other = 0;
+      } else {
+        ++other;
+      }
+    }
   }
 
   long area = 0;

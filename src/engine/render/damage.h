@@ -16,9 +16,6 @@ namespace engine {
 
 class Damage {
  public:
-  /// Around each box, the pixels that are drawn with it, for what reads its neighbours.
-  static constexpr int reach = 4;
-
   /// What the picture is drawn at.
   struct Setting {
     glm::ivec2 pixels{0};
@@ -31,7 +28,7 @@ class Damage {
     bool operator==(const Setting&) const = default;
   };
 
-  /// What to paint again: nothing, everything or some boxes, which lie on the screen.
+  /// What to paint again: nothing, everything or some boxes, which lie on the screen and do not overlap.
   struct Repaint {
     bool everything = false;
     std::vector<PixelBox> boxes;

@@ -12,6 +12,17 @@ constexpr float reach = 2;
 }  // namespace
 
 void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
+  const PixelBox whole{{0, 0}, pixels};
+  Draw(list, pixels, {&whole, 1}, std::nullopt);
+}
+
+void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes,
+                    const gl::Target& source) {
+  Draw(list, pixels, boxes, static_cast<GLuint>(source.ColorTexture().value()));
+}
+
+void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes,
+                    std::optional<GLuint> source) {
   if (std::exchange(_pixels, pixels) != pixels) _copy.reset();
   _tiles = (pixels + tileSide - 1) / tileSide;
   _marked.assign(_tiles.x * _tiles.y, false);
@@ -19,10 +30,14 @@ void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
   for (const ModelDraw& draw : list.models) {
     if (draw.outlined && !draw.IsSeenThrough()) MarkTiles(draw, toClip);
   }
-  CoverMarkedTiles();
+  CoverMarkedTiles(boxes);
   if (_indices.empty()) return;
 
-  CopyWhatIsCovered();
+  if (source) {
+    glBindTexture(GL_TEXTURE_2D, *source);
+  } else {
+    CopyWhatIsCovered();
+  }
   _geometry.Fill(_corners, _indices, GL_STREAM_DRAW);
   gl::Attribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
   _program.Use();
@@ -57,20 +72,26 @@ void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
   }
 }
 
-/// One quad for each run of tiles in a row.
-void EdgePass::CoverMarkedTiles() {
+/// One quad for each run of tiles in a row, within each box.
+void EdgePass::CoverMarkedTiles(std::span<const PixelBox> boxes) {
   _corners.clear();
   _indices.clear();
   for (int y = 0; y < _tiles.y; ++y) {
     const auto row = _marked.begin() + y * _tiles.x;
     const auto rowEnd = row + _tiles.x;
     for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
-      const Vec2 min = Vec2{run - row, y} * float{tileSide};
+      const glm::ivec2 first{run - row, y};
       run = std::find(run, rowEnd, false);
-      const Vec2 max = Vec2{run - row, y + 1} * float{tileSide};
-      const auto quad = static_cast<std::uint32_t>(_corners.size());
-      _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
-      _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+      const PixelBox tiles{first * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
+      for (const PixelBox& box : boxes) {
+        const PixelBox part = tiles.Intersect(box);
+        if (part.IsEmpty()) continue;
+        const Vec2 min{part.min};
+        const Vec2 max{part.max};
+        const auto quad = static_cast<std::uint32_t>(_corners.size());
+        _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+        _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+      }
     }
   }
 }

@@ -44,10 +44,12 @@ void FlatPass::DrawLayer(const DrawList& list, Layer layer) {
 }
 
 void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
-  DrawOverlay(overlay, pixels, canvasSize, {{0, 0}, pixels});
+  const PixelBox whole{{0, 0}, pixels};
+  DrawOverlay(overlay, pixels, canvasSize, {&whole, 1});
 }
 
-void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, PixelBox box) {
+void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
+                           std::span<const PixelBox> boxes) {
   if (overlay.indices.empty()) return;
   _vertices.clear();
   for (const OverlayVertex& vertex : overlay.vertices) {
@@ -58,9 +60,11 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
 
   std::size_t first = 0;
   for (const OverlayBatch& batch : overlay.batches) {
-    const PixelBox clip = ClipOf(batch, pixels, canvasSize).Intersect(box);
-    if (!clip.IsEmpty()) {
-      gl::Scissor(clip);
+    const PixelBox clip = ClipOf(batch, pixels, canvasSize);
+    for (const PixelBox& box : boxes) {
+      const PixelBox part = clip.Intersect(box);
+      if (part.IsEmpty()) continue;
+      gl::Scissor(part);
       TextureUploader::Bind(*batch.texture);
       gl::DrawTriangles(first, batch.indexCount, _stats);
     }

@@ -89,18 +89,41 @@ GLint Program::Uniform(const char* name) {
   return entry->second;
 }
 
-Target::Target(glm::ivec2 size, int samples) : _size(size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+namespace {
+
+void Attach(GLuint buffer, GLenum format, GLenum attachment, glm::ivec2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void CheckComplete(glm::ivec2 size) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("The graphics driver cannot draw at {}x{}.", size.x, size.y));
   }
+}
+
+}  // namespace
+
+std::uint64_t Target::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+Target::Target(glm::ivec2 size, int samples) : _size(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  Attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size, samples);
+  Attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size, samples);
+  CheckComplete(size);
+}
+
+Target::Target(const Target& depthOf) : _size(depthOf._size) {
+  AllocateTexture(_colorTexture.emplace(Name::Texture), GL_RGBA8, _size);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *_colorTexture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf._depth);
+  CheckComplete(_size);
 }
 
 void Target::Bind() const {

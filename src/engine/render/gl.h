@@ -65,6 +65,11 @@ void Scissor(PixelBox box);
 class Target {
  public:
   explicit Target(glm::ivec2 size, int samples = 0);
+  /// Draws into the depth of `other`, which must outlive it. Its colour is a filtered texture, which can be read.
+  explicit Target(const Target& depthOf);
+
+  /// No two targets have the same.
+  std::uint64_t Serial() const { return _serial; }
 
   glm::ivec2 Size() const { return _size; }
   void Bind() const;
@@ -73,14 +78,19 @@ class Target {
   /// Only `box`, to the same place.
   void CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const;
   GLuint Framebuffer() const { return _framebuffer; }
+  const std::optional<Name>& ColorTexture() const { return _colorTexture; }
   /// Its alpha is multiplied in.
   Bitmap Read() const;
 
  private:
+  static std::uint64_t NextSerial();
+
   glm::ivec2 _size;
+  std::uint64_t _serial = NextSerial();
   Name _color{Name::Renderbuffer};
   Name _depth{Name::Renderbuffer};
   Name _framebuffer{Name::Framebuffer};
+  std::optional<Name> _colorTexture;
 };
 
 /// The target that is kept in `slot`, made anew when it has another size.

@@ -88,37 +88,53 @@ const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
 const gl::Target& Renderer::DrawChanges(const DrawList& list) {
   const Input& input = Input::Current();
   const glm::ivec2 pixels = input.ScreenPixels();
-  const Vec2 canvasSize = input.CanvasSize();
-  const PixelBox whole{{0, 0}, pixels};
-  const float outline = outlineWidth * input.PixelsPerUnit();
   const gl::Target& picture = gl::Sized(_picture, pixels, 0);
+  if (std::exchange(_underEdgesOf, picture.Serial()) != picture.Serial()) {
+    _underEdges.reset();
+    _underEdges.emplace(picture);
+    _damage.Forget();
+  }
   gl::Name::DeleteDiscarded();
   glDisable(GL_SCISSOR_TEST);
 
   const PixelBox scenery = _scenery.Refresh(list, pixels);
-  const Damage::Setting setting{pixels, canvasSize, list.view, list.light, !list.scenery.empty(), _overlay.screens};
+  const Damage::Setting setting{pixels,     input.CanvasSize(),    list.view,
+                                list.light, !list.scenery.empty(), _overlay.screens};
   const Damage::Repaint repaint = _damage.Since(list, _overlay, setting, scenery, _meshes);
   if (repaint.everything) {
-    _scenery.Restore(list, picture, whole);
-    glDisable(GL_SCISSOR_TEST);
-    DrawOverScenery(list, picture, Quality::Fast, outline);
-    _flats.DrawOverlay(_overlay, pixels, canvasSize);
-    return picture;
+    DrawBoxes(list, {{{0, 0}, pixels}}, true);
+  } else {
+    _stats.repainted = 0;
+    for (const PixelBox& box : repaint.boxes)
+      _stats.repainted += static_cast<double>(box.Area()) / (pixels.x * pixels.y);
+    if (!repaint.boxes.empty()) DrawBoxes(list, repaint.boxes, false);
   }
-  _stats.repainted = 0;
-  // The edge pass reads beyond a box, so each is drawn with its reach elsewhere, and only the box is copied.
-  const gl::Target& changes = gl::Sized(_changes, pixels, 0);
-  for (const PixelBox& box : repaint.boxes) {
-    _stats.repainted += static_cast<double>(box.Area()) / whole.Area();
-    const PixelBox reach = box.Grown(Damage::reach).Intersect(whole);
-    _scenery.Restore(list, changes, reach);
-    DrawOverScenery(_damage.Within(list, reach), changes, Quality::Fast, outline);
-    _flats.DrawOverlay(_overlay, pixels, canvasSize, reach);
-    changes.CopyTo(picture.Framebuffer(), GL_COLOR_BUFFER_BIT, box);
-  }
-  return picture;
+  return *_picture;
 }
 
+// Each step is done for all boxes at once, so that the rasteriser seldom has to finish its work in between.
+void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxes, bool isWhole) {
+  const Input& input = Input::Current();
+  const float outline = outlineWidth * input.PixelsPerUnit();
+  const glm::ivec2 pixels = _picture->Size();
+  std::vector<DrawList> parts;
+  for (const PixelBox& box : boxes) parts.push_back(isWhole ? list : _damage.Within(list, box));
+
+  for (const PixelBox& box : boxes) _scenery.Restore(list, *_underEdges, box);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    gl::Scissor(boxes[i]);
+    DrawUnderEdges(parts[i], *_underEdges, Quality::Fast, outline);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  for (const PixelBox& box : boxes) _underEdges->CopyTo(_picture->Framebuffer(), GL_COLOR_BUFFER_BIT, box);
+
+  _edges.Draw(list, pixels, boxes, *_underEdges);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    gl::Scissor(boxes[i]);
+    DrawOverEdges(parts[i], Quality::Fast);
+  }
+  _flats.DrawOverlay(_overlay, pixels, input.CanvasSize(), boxes);
+}
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {
   // It takes the place of the last live picture.
   _damage.Forget();
@@ -141,9 +157,17 @@ void Renderer::DrawScene(const DrawList& list, const gl::Target& target, Quality
 }
 
 void Renderer::DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
+  DrawUnderEdges(list, target, quality, outline);
+  if (quality == Quality::Fast) _edges.Draw(list, target.Size());
+  DrawOverEdges(list, quality);
+}
+
+void Renderer::DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
   _models.DrawSolid(list, quality, 2 * outline / Vec2{target.Size()});
   _flats.DrawLayer(list, Layer::Ground);
-  if (quality == Quality::Fast) _edges.Draw(list, target.Size());
+}
+
+void Renderer::DrawOverEdges(const DrawList& list, Quality quality) {
   _models.DrawSeenThrough(list, quality);
   _flats.DrawLayer(list, Layer::Air);
   _flats.DrawLayer(list, Layer::Top);

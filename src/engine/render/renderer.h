@@ -41,7 +41,11 @@ class Renderer {
  private:
   /// Over the last live picture, which `_picture` holds.
   const gl::Target& DrawChanges(const DrawList& list);
+  /// Of each of `boxes`, which do not overlap, into `_underEdges` and then `_picture`.
+  void DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxes, bool isWhole);
   void DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+  void DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+  void DrawOverEdges(const DrawList& list, Quality quality);
 
   Quality _liveQuality;
   PictureStats _stats;
@@ -54,8 +58,10 @@ class Renderer {
   Damage _damage;
   bool _changesOnly = true;
   std::optional<gl::Target> _picture;
-  /// Where changes are drawn before they are copied into the picture.
-  std::optional<gl::Target> _changes;
+  /// The last live picture as it was before the edge pass, which reads it around what changed. It shares the
+  /// picture's depth, of which only the part being drawn matters.
+  std::optional<gl::Target> _underEdges;
+  std::uint64_t _underEdgesOf = 0;  ///< The serial of the picture.
   std::optional<gl::Target> _multisampled;
   std::optional<gl::Target> _portrait;
 };
