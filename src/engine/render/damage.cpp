@@ -13,7 +13,7 @@ namespace {
 /// Changed boxes are gathered on tiles of this side.
 constexpr int tileSide = 16;
 /// More boxes are joined, since each costs a pass over everything that touches it.
-constexpr int mostBoxes = 12;
+constexpr int mostBoxes = 6;
 constexpr std::size_t mostBoxesToJoin = 96;
 /// Beyond this part of the screen, painting it all costs less than painting boxes.
 constexpr double mostOfTheScreen = 0.6;
