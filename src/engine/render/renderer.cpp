@@ -118,12 +118,15 @@ void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxe
   const float outline = outlineWidth * input.PixelsPerUnit();
   const glm::ivec2 pixels = _picture->Size();
   std::vector<DrawList> parts;
-  for (const PixelBox& box : boxes) parts.push_back(isWhole ? list : _damage.Within(list, box));
+  if (!isWhole) {
+    for (const PixelBox& box : boxes) parts.push_back(_damage.Within(list, box));
+  }
+  const auto part = [&](std::size_t box) -> const DrawList& { return isWhole ? list : parts[box]; };
 
   for (const PixelBox& box : boxes) _scenery.Restore(list, *_underEdges, box);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     gl::Scissor(boxes[i]);
-    DrawUnderEdges(parts[i], *_underEdges, Quality::Fast, outline);
+    DrawUnderEdges(part(i), *_underEdges, Quality::Fast, outline);
   }
   glDisable(GL_SCISSOR_TEST);
   for (const PixelBox& box : boxes) _underEdges->CopyTo(_picture->Framebuffer(), GL_COLOR_BUFFER_BIT, box);
@@ -131,10 +134,11 @@ void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxe
   _edges.Draw(list, pixels, boxes, *_underEdges);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     gl::Scissor(boxes[i]);
-    DrawOverEdges(parts[i], Quality::Fast);
+    DrawOverEdges(part(i), Quality::Fast);
   }
   _flats.DrawOverlay(_overlay, pixels, input.CanvasSize(), boxes);
 }
+
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {
   // It takes the place of the last live picture.
   _damage.Forget();
