@@ -16,7 +16,6 @@ class FlatPass {
   explicit FlatPass(PictureStats& stats) : _stats(stats) {}
 
   void DrawLayer(const DrawList& list, Layer layer);
-  /// Leaves the scissor test off.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
   /// Only what falls within `boxes`, which do not overlap.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const PixelBox> boxes);

@@ -137,6 +137,7 @@ void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxe
     DrawOverEdges(part(i), Quality::Fast);
   }
   _flats.DrawOverlay(_overlay, pixels, input.CanvasSize(), boxes);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {
