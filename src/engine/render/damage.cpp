@@ -250,7 +250,7 @@ Damage::Repaint Damage::Merge() const {
     if (inside.IsEmpty()) continue;
     const glm::ivec2 first = inside.min / tileSide;
     const glm::ivec2 end = (inside.max + tileSide - 1) / tileSide;
-    for (int y = first.y; y < end.y; ++y) std::fill(&marked[y * tiles.x + first.x], &marked[y * tiles.x + end.x], true);
+    for (int y = first.y; y < end.y; ++y) std::fill_n(marked.begin() + y * tiles.x + first.x, end.x - first.x, true);
   }
 
   // Runs of tiles in a row, joined with those of the same width just below.

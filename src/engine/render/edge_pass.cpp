@@ -67,8 +67,7 @@ void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
     const PixelBox tiles = TilesAround(min, max, _pixels);
     const glm::ivec2 first = tiles.min / tileSide;
     const glm::ivec2 end = (tiles.max + tileSide - 1) / tileSide;
-    for (int y = first.y; y < end.y; ++y)
-      std::fill(&_marked[y * _tiles.x + first.x], &_marked[y * _tiles.x + end.x], true);
+    for (int y = first.y; y < end.y; ++y) std::fill_n(_marked.begin() + y * _tiles.x + first.x, end.x - first.x, true);
   }
 }
 
