@@ -44,24 +44,29 @@ void ReplaceTeams(std::size_t& next) {
   match.GenerateEnemyHand(record.enemiesBoardCharacters, soloSeat);
 }
 
+void AwaitPhase(app::Driver& driver, GamePhase phase) {
+  if (driver.RunUntil([&] { return MM::GameManager().GetCurrentPhase() == phase; })) return;
+  throw std::runtime_error("the match did not come to " + std::string(NameOf(phase)));
+}
+
 }  // namespace
+
+void StartCrowdedBattle(app::Driver& driver, std::size_t& next) {
+  AwaitPhase(driver, GamePhase::SHOP);
+  driver.Step(0.5f);
+  MM::UIManager().HidePopup(UIElementEnum::POPUP_SHOP);
+  MM::GameManager().UpdatePhase(GamePhase::WAIT_BATTLE);
+  ReplaceTeams(next);
+  AwaitPhase(driver, GamePhase::BATTLE);
+}
 
 void PlayCrowdedBattles(app::Driver& driver, const std::function<void()>& whileFighting) {
   IGameManager& match = MM::GameManager();
-  const auto await = [&](GamePhase phase) {
-    if (driver.RunUntil([&] { return match.GetCurrentPhase() == phase; })) return;
-    throw std::runtime_error("the match did not come to " + std::string(NameOf(phase)));
-  };
   for (std::size_t next = 0; next < CharacterDataHolder::Get().heroesData.size();) {
-    await(GamePhase::SHOP);
-    driver.Step(0.5f);
-    MM::UIManager().HidePopup(UIElementEnum::POPUP_SHOP);
-    match.UpdatePhase(GamePhase::WAIT_BATTLE);
-    ReplaceTeams(next);
-    await(GamePhase::BATTLE);
+    StartCrowdedBattle(driver, next);
     for (; match.GetCurrentPhase() == GamePhase::BATTLE; driver.RunFrames(1)) whileFighting();
   }
-  await(GamePhase::SHOP);
+  AwaitPhase(driver, GamePhase::SHOP);
 }
 
 }  // namespace bench

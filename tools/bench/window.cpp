@@ -1,18 +1,12 @@
 // The game in a real window, with sound: how soon it shows, the longest that a picture stands, and its memory.
 // Without a desktop: SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1280x720x24" varnholm-bench window
-#include <algorithm>
 #include <fstream>
-#include <thread>
 
 #include "app/driver.h"
-#include "bench.h"
+#include "audience.h"
 #include "crowded_battles.h"
-#include "engine/audio/audio_output.h"
-#include "engine/platform/display.h"
-#include "engine/platform/frame_pacer.h"
 #include "engine/platform/memory.h"
 #include "engine/render/camera.h"
-#include "engine/scene/chores.h"
 #include "engine/scene/world.h"
 #include "game/core/mm.h"
 #include "game/core/ui/i_ui_manager.h"
@@ -49,44 +43,6 @@ double PeakResidentMb() {
   status >> kilobytes;
   return kilobytes / 1024;
 }
-
-/// Shows the frames that the driver runs at the window's pace, and notes the longest time that a picture took.
-class Audience : public engine::Trackable {
- public:
-  Audience() {
-    World::Current().onLateUpdate.Subscribe(*this, &Audience::AfterFrame);
-    _display.Show();
-    World::Current().System<engine::Chores>().Add([this] { _sound.emplace(World::Current()); });
-    _stopwatch.LapMs();
-  }
-
-  /// Of the part since the last report.
-  void ReportPart(const std::string& name) {
-    Report("stall_" + name + "_ms", _longestOfPart);
-    _longest = std::max(_longest, std::exchange(_longestOfPart, 0));
-  }
-
-  double LongestMs() const { return _longest; }
-
- private:
-  void AfterFrame() {
-    if (--_framesToPicture > 0) return;
-    _display.Show();
-    _longestOfPart = std::max(_longestOfPart, _stopwatch.LapMs());
-    std::this_thread::sleep_until(_pacer.Due());
-    _framesToPicture = _pacer.TakeFrames(engine::FramePacer::Clock::now());
-    _stopwatch.LapMs();
-  }
-
-  // The driver draws at its usual size.
-  engine::Display _display{{.title = "Varnholm", .size = app::Options::usualSize}};
-  std::optional<engine::AudioOutput> _sound;
-  engine::FramePacer _pacer{engine::FramePacer::Clock::now()};
-  int _framesToPicture = 1;
-  Stopwatch _stopwatch;
-  double _longestOfPart = 0;
-  double _longest = 0;
-};
 
 void AwaitScene(app::Driver& driver, const std::string& name) {
   if (!driver.RunUntil([&] { return World::Current().SceneName() == name; })) throw std::runtime_error("no " + name);

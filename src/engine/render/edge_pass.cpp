@@ -12,6 +12,17 @@ constexpr float reach = 2;
 }  // namespace
 
 void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
+  const PixelBox whole{{0, 0}, pixels};
+  Draw(list, pixels, {&whole, 1}, std::nullopt);
+}
+
+void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes,
+                    const gl::Target& source) {
+  Draw(list, pixels, boxes, static_cast<GLuint>(source.ColorTexture().value()));
+}
+
+void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes,
+                    std::optional<GLuint> source) {
   if (std::exchange(_pixels, pixels) != pixels) _copy.reset();
   _tiles = (pixels + tileSide - 1) / tileSide;
   _marked.assign(_tiles.x * _tiles.y, false);
@@ -19,16 +30,25 @@ void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels) {
   for (const ModelDraw& draw : list.models) {
     if (draw.outlined && !draw.IsSeenThrough()) MarkTiles(draw, toClip);
   }
-  CoverMarkedTiles();
+  CoverMarkedTiles(boxes);
   if (_indices.empty()) return;
 
-  CopyWhatIsCovered();
+  if (source) {
+    glBindTexture(GL_TEXTURE_2D, *source);
+  } else {
+    CopyWhatIsCovered();
+  }
   _geometry.Fill(_corners, _indices, GL_STREAM_DRAW);
   gl::Attribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
   _program.Use();
   _program.Set("texel", 1.0f / Vec2{pixels});
   for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
   gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
+PixelBox EdgePass::TilesAround(Vec2 min, Vec2 max, glm::ivec2 pixels) {
+  const auto tile = [&](Vec2 pixel) { return glm::ivec2{glm::clamp(pixel, Vec2{0}, Vec2{pixels} - 1.0f)} / tileSide; };
+  return {tile(min - reach) * tileSide, glm::min((tile(max + reach) + 1) * tileSide, pixels)};
 }
 
 void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
@@ -41,29 +61,36 @@ void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
       const glm::bvec3 isFar{corner & 1, corner & 2, corner & 4};
       const Vec4 clip = boneToClip * Vec4{glm::mix(box.min, box.max, isFar), 1};
       const Vec2 pixel = (Vec2{clip} / std::max(clip.w, 1e-3f) + 1.0f) / 2.0f * pixels;
-      min = glm::min(min, pixel - reach);
-      max = glm::max(max, pixel + reach);
+      min = glm::min(min, pixel);
+      max = glm::max(max, pixel);
     }
-    const glm::ivec2 first = glm::ivec2{glm::clamp(min, Vec2{0}, pixels - 1.0f)} / tileSide;
-    const glm::ivec2 last = glm::ivec2{glm::clamp(max, Vec2{0}, pixels - 1.0f)} / tileSide;
-    for (int y = first.y; y <= last.y; ++y) std::fill_n(&_marked[y * _tiles.x + first.x], last.x - first.x + 1, true);
+    const PixelBox tiles = TilesAround(min, max, _pixels);
+    const glm::ivec2 first = tiles.min / tileSide;
+    const glm::ivec2 end = (tiles.max + tileSide - 1) / tileSide;
+    for (int y = first.y; y < end.y; ++y) std::fill_n(_marked.begin() + y * _tiles.x + first.x, end.x - first.x, true);
   }
 }
 
-/// One quad for each run of tiles in a row.
-void EdgePass::CoverMarkedTiles() {
+/// One quad for each run of tiles in a row, within each box.
+void EdgePass::CoverMarkedTiles(std::span<const PixelBox> boxes) {
   _corners.clear();
   _indices.clear();
   for (int y = 0; y < _tiles.y; ++y) {
     const auto row = _marked.begin() + y * _tiles.x;
     const auto rowEnd = row + _tiles.x;
     for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
-      const Vec2 min = Vec2{run - row, y} * float{tileSide};
+      const glm::ivec2 first{run - row, y};
       run = std::find(run, rowEnd, false);
-      const Vec2 max = Vec2{run - row, y + 1} * float{tileSide};
-      const auto quad = static_cast<std::uint32_t>(_corners.size());
-      _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
-      _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+      const PixelBox tiles{first * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
+      for (const PixelBox& box : boxes) {
+        const PixelBox part = tiles.Intersect(box);
+        if (part.IsEmpty()) continue;
+        const Vec2 min{part.min};
+        const Vec2 max{part.max};
+        const auto quad = static_cast<std::uint32_t>(_corners.size());
+        _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+        _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+      }
     }
   }
 }

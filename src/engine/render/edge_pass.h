@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/device_meshes.h"
 #include "engine/render/draw_list.h"
@@ -16,10 +17,18 @@ class EdgePass {
 
   /// On the target that is bound, which has so many pixels.
   void Draw(const DrawList& list, glm::ivec2 pixels);
+  /// Only within `boxes`, which do not overlap, reading the colour texture of `source`.
+  void Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes, const gl::Target& source);
+
+  /// The tiles that are smoothed for a part of a figure that lies between `min` and `max` on the screen: all the
+  /// pixels that the part can change.
+  static PixelBox TilesAround(Vec2 min, Vec2 max, glm::ivec2 pixels);
 
  private:
+  /// With the texture to read, or none to copy what is bound.
+  void Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes, std::optional<GLuint> source);
   void MarkTiles(const ModelDraw& draw, const Mat4& toClip);
-  void CoverMarkedTiles();
+  void CoverMarkedTiles(std::span<const PixelBox> boxes);
   void CopyWhatIsCovered();
 
   DeviceMeshes& _meshes;

@@ -44,6 +44,12 @@ void FlatPass::DrawLayer(const DrawList& list, Layer layer) {
 }
 
 void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
+  const PixelBox whole{{0, 0}, pixels};
+  DrawOverlay(overlay, pixels, canvasSize, {&whole, 1});
+}
+
+void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
+                           std::span<const PixelBox> boxes) {
   if (overlay.indices.empty()) return;
   _vertices.clear();
   for (const OverlayVertex& vertex : overlay.vertices) {
@@ -51,18 +57,26 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   }
   Begin(overlay.indices, glm::ortho(0.0f, canvasSize.x, 0.0f, canvasSize.y));
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_SCISSOR_TEST);
 
-  const Vec4 canvas{canvasSize, canvasSize};
   std::size_t first = 0;
   for (const OverlayBatch& batch : overlay.batches) {
-    const glm::ivec4 clip{glm::round(glm::clamp(batch.clip / canvas, 0.0f, 1.0f) * Vec4{pixels, pixels})};
-    glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
-    TextureUploader::Bind(*batch.texture);
-    gl::DrawTriangles(first, batch.indexCount, _stats);
+    const PixelBox clip = ClipOf(batch, pixels, canvasSize);
+    for (const PixelBox& box : boxes) {
+      const PixelBox part = clip.Intersect(box);
+      if (part.IsEmpty()) continue;
+      gl::Scissor(part);
+      TextureUploader::Bind(*batch.texture);
+      gl::DrawTriangles(first, batch.indexCount, _stats);
+    }
     first += batch.indexCount;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+PixelBox FlatPass::ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize) {
+  const Vec4 canvas{canvasSize, canvasSize};
+  const glm::ivec4 clip{glm::round(glm::clamp(batch.clip / canvas, 0.0f, 1.0f) * Vec4{pixels, pixels})};
+  return {{clip.x, clip.y}, {clip.z, clip.w}};
 }
 
 void FlatPass::Begin(const std::vector<std::uint32_t>& indices, const Mat4& toClip) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
@@ -16,6 +17,10 @@ class FlatPass {
 
   void DrawLayer(const DrawList& list, Layer layer);
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
+  /// Only what falls within `boxes`, which do not overlap.
+  void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const PixelBox> boxes);
+  /// Where a batch's clip rectangle lies.
+  static PixelBox ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize);
 
  private:
   void Begin(const std::vector<std::uint32_t>& indices, const Mat4& toClip);

@@ -89,18 +89,41 @@ GLint Program::Uniform(const char* name) {
   return entry->second;
 }
 
-Target::Target(glm::ivec2 size, int samples) : _size(size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+namespace {
+
+void Attach(GLuint buffer, GLenum format, GLenum attachment, glm::ivec2 size, int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void CheckComplete(glm::ivec2 size) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("The graphics driver cannot draw at {}x{}.", size.x, size.y));
   }
+}
+
+}  // namespace
+
+std::uint64_t Target::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+Target::Target(glm::ivec2 size, int samples) : _size(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  Attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size, samples);
+  Attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size, samples);
+  CheckComplete(size);
+}
+
+Target::Target(const Target& depthOf) : _size(depthOf._size) {
+  AllocateTexture(_colorTexture.emplace(Name::Texture), GL_RGBA8, _size);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *_colorTexture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf._depth);
+  CheckComplete(_size);
 }
 
 void Target::Bind() const {
@@ -112,6 +135,15 @@ void Target::CopyTo(GLuint destination, GLbitfield buffers, int row) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, row, _size.x, row + _size.y, buffers, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  glViewport(0, 0, _size.x, _size.y);
+}
+
+void Target::CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y, buffers,
+                    GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
   glViewport(0, 0, _size.x, _size.y);
 }
@@ -145,6 +177,12 @@ void AllocateTexture(GLuint texture, GLenum format, glm::ivec2 size, int levels)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Scissor(PixelBox box) {
+  glEnable(GL_SCISSOR_TEST);
+  const glm::ivec2 size = box.Size();
+  glScissor(box.min.x, box.min.y, size.x, size.y);
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -58,24 +58,39 @@ class Program {
   std::map<const char*, GLint> _uniforms;
 };
 
+/// Confines drawing, clearing and copying to `box`.
+void Scissor(PixelBox box);
+
 /// Colour and depth to draw into.
 class Target {
  public:
   explicit Target(glm::ivec2 size, int samples = 0);
+  /// Draws into the depth of `other`, which must outlive it. Its colour is a filtered texture, which can be read.
+  explicit Target(const Target& depthOf);
+
+  /// No two targets have the same.
+  std::uint64_t Serial() const { return _serial; }
 
   glm::ivec2 Size() const { return _size; }
   void Bind() const;
   /// `destination` is a framebuffer without samples, and is bound afterwards. `row` counts from its bottom.
   void CopyTo(GLuint destination, GLbitfield buffers, int row = 0) const;
+  /// Only `box`, to the same place.
+  void CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const;
   GLuint Framebuffer() const { return _framebuffer; }
+  const std::optional<Name>& ColorTexture() const { return _colorTexture; }
   /// Its alpha is multiplied in.
   Bitmap Read() const;
 
  private:
+  static std::uint64_t NextSerial();
+
   glm::ivec2 _size;
+  std::uint64_t _serial = NextSerial();
   Name _color{Name::Renderbuffer};
   Name _depth{Name::Renderbuffer};
   Name _framebuffer{Name::Framebuffer};
+  std::optional<Name> _colorTexture;
 };
 
 /// The target that is kept in `slot`, made anew when it has another size.

@@ -29,6 +29,8 @@ class Texture {
   explicit Texture(Bitmap bitmap);
 
   glm::ivec2 Size() const { return _size; }
+  /// Changes with each write, and no two textures ever share one.
+  std::uint64_t Version() const { return _version; }
   /// `at` is counted from the top left.
   void Write(glm::ivec2 at, Bitmap patch);
 
@@ -40,7 +42,10 @@ class Texture {
     Bitmap bitmap;  ///< Its alpha is multiplied in.
   };
 
+  static std::uint64_t NextVersion();
+
   glm::ivec2 _size;
+  std::uint64_t _version = NextVersion();
   std::vector<Patch> _waiting;
   std::shared_ptr<void> _onTheDevice;
 };

@@ -31,6 +31,10 @@ struct Overlay {
   std::vector<OverlayVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<OverlayBatch> batches;
+  /// The first vertex of each shape: a fan of triangles about it, which lies in one batch.
+  std::vector<std::uint32_t> shapes;
+  /// What is shown at the top of each canvas: its pages and popups.
+  std::vector<const void*> screens;
 };
 
 /// The world system that the renderer asks for the overlay, before it draws anything else of a picture.

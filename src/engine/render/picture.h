@@ -6,9 +6,25 @@
 
 namespace engine {
 
+/// Pixels from the bottom left, `min` inside and `max` just beyond.
+struct PixelBox {
+  glm::ivec2 min{0};
+  glm::ivec2 max{0};
+
+  glm::ivec2 Size() const { return glm::max(max - min, 0); }
+  long Area() const { return static_cast<long>(Size().x) * Size().y; }
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  PixelBox Intersect(PixelBox other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  PixelBox Union(PixelBox other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  PixelBox Grown(int pixels) const { return {min - pixels, max + pixels}; }
+  bool operator==(const PixelBox&) const = default;
+};
+
 struct PictureStats {
   int drawCalls = 0;
   int triangles = 0;
+  /// The part of the picture that was painted anew; without a graphics card only what changed is.
+  double repainted = 1;
 };
 
 /// The scene and its overlay, antialiased, at the size that Input has for the screen.

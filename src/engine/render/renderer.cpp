@@ -60,23 +60,89 @@ Renderer& Renderer::Current() {
 
 const gl::Target& Renderer::DrawLive() { return DrawWorld(_liveQuality, costlySpritesPerLivePicture); }
 
+void Renderer::RepaintChangesOnly(bool changesOnly) {
+  _changesOnly = changesOnly;
+  _damage.Forget();
+}
+
 const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   // First, because painting the overlay may draw portraits.
   _overlay.mostCostlySprites = mostCostlySprites;
   _overlay.vertices.clear();
   _overlay.indices.clear();
   _overlay.batches.clear();
+  _overlay.shapes.clear();
+  _overlay.screens.clear();
   World::Current().System<OverlayPainters>().onPaint(_overlay);
 
   _stats = {};
   _meshes.BeginPicture();
+  const DrawList list = GatherScene();
+  if (quality == Quality::Fast && _liveQuality == Quality::Fast && _changesOnly) return DrawChanges(list);
   // Without a camera there are no edges to smooth.
-  const gl::Target& picture = DrawSceneAlone(GatherScene(), Camera::Main() ? quality : Quality::Fast);
+  const gl::Target& picture = DrawSceneAlone(list, Camera::Main() ? quality : Quality::Fast);
   _flats.DrawOverlay(_overlay, picture.Size(), Input::Current().CanvasSize());
   return picture;
 }
 
+const gl::Target& Renderer::DrawChanges(const DrawList& list) {
+  const Input& input = Input::Current();
+  const glm::ivec2 pixels = input.ScreenPixels();
+  const gl::Target& picture = gl::Sized(_picture, pixels, 0);
+  if (std::exchange(_underEdgesOf, picture.Serial()) != picture.Serial()) {
+    _underEdges.reset();
+    _underEdges.emplace(picture);
+    _damage.Forget();
+  }
+  gl::Name::DeleteDiscarded();
+  glDisable(GL_SCISSOR_TEST);
+
+  const PixelBox scenery = _scenery.Refresh(list, pixels);
+  const Damage::Setting setting{pixels,     input.CanvasSize(),    list.view,
+                                list.light, !list.scenery.empty(), _overlay.screens};
+  const Damage::Repaint repaint = _damage.Since(list, _overlay, setting, scenery, _meshes);
+  if (repaint.everything) {
+    DrawBoxes(list, {{{0, 0}, pixels}}, true);
+  } else {
+    _stats.repainted = 0;
+    for (const PixelBox& box : repaint.boxes)
+      _stats.repainted += static_cast<double>(box.Area()) / (pixels.x * pixels.y);
+    if (!repaint.boxes.empty()) DrawBoxes(list, repaint.boxes, false);
+  }
+  return *_picture;
+}
+
+// Each step is done for all boxes at once, so that the rasteriser seldom has to finish its work in between.
+void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxes, bool isWhole) {
+  const Input& input = Input::Current();
+  const float outline = outlineWidth * input.PixelsPerUnit();
+  const glm::ivec2 pixels = _picture->Size();
+  std::vector<DrawList> parts;
+  if (!isWhole) {
+    for (const PixelBox& box : boxes) parts.push_back(_damage.Within(list, box));
+  }
+  const auto part = [&](std::size_t box) -> const DrawList& { return isWhole ? list : parts[box]; };
+
+  for (const PixelBox& box : boxes) _scenery.Restore(list, *_underEdges, box);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    gl::Scissor(boxes[i]);
+    DrawUnderEdges(part(i), *_underEdges, Quality::Fast, outline);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  for (const PixelBox& box : boxes) _underEdges->CopyTo(_picture->Framebuffer(), GL_COLOR_BUFFER_BIT, box);
+
+  _edges.Draw(list, pixels, boxes, *_underEdges);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    gl::Scissor(boxes[i]);
+    DrawOverEdges(part(i), Quality::Fast);
+  }
+  _flats.DrawOverlay(_overlay, pixels, input.CanvasSize(), boxes);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {
+  // It takes the place of the last live picture.
+  _damage.Forget();
   const Input& input = Input::Current();
   const gl::Target& picture = gl::Sized(_picture, input.ScreenPixels(), 0);
   const float outline = outlineWidth * input.PixelsPerUnit();
@@ -92,9 +158,21 @@ const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality
 void Renderer::DrawScene(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
   gl::Name::DeleteDiscarded();
   _scenery.Draw(list, target, quality);
+  DrawOverScenery(list, target, quality, outline);
+}
+
+void Renderer::DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
+  DrawUnderEdges(list, target, quality, outline);
+  if (quality == Quality::Fast) _edges.Draw(list, target.Size());
+  DrawOverEdges(list, quality);
+}
+
+void Renderer::DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline) {
   _models.DrawSolid(list, quality, 2 * outline / Vec2{target.Size()});
   _flats.DrawLayer(list, Layer::Ground);
-  if (quality == Quality::Fast) _edges.Draw(list, target.Size());
+}
+
+void Renderer::DrawOverEdges(const DrawList& list, Quality quality) {
   _models.DrawSeenThrough(list, quality);
   _flats.DrawLayer(list, Layer::Air);
   _flats.DrawLayer(list, Layer::Top);

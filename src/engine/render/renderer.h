@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/render/damage.h"
 #include "engine/render/edge_pass.h"
 #include "engine/render/flat_pass.h"
 #include "engine/render/scenery_pass.h"
@@ -34,8 +35,18 @@ class Renderer {
   const gl::Target& PortraitTarget(glm::ivec2 pixels) { return gl::Sized(_portrait, pixels); }
   /// Of the last picture of the world.
   PictureStats Stats() const { return _stats; }
+  /// Without a graphics card, live pictures paint again only what changed since the last one; with false, everything.
+  void RepaintChangesOnly(bool changesOnly);
 
  private:
+  /// Over the last live picture, which `_picture` holds.
+  const gl::Target& DrawChanges(const DrawList& list);
+  /// Of each of `boxes`, which do not overlap, into `_underEdges` and then `_picture`.
+  void DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxes, bool isWhole);
+  void DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+  void DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline);
+  void DrawOverEdges(const DrawList& list, Quality quality);
+
   Quality _liveQuality;
   PictureStats _stats;
   DeviceMeshes _meshes;
@@ -44,7 +55,13 @@ class Renderer {
   FlatPass _flats{_stats};
   EdgePass _edges{_meshes, _stats};
   Overlay _overlay;
+  Damage _damage;
+  bool _changesOnly = true;
   std::optional<gl::Target> _picture;
+  /// The last live picture as it was before the edge pass, which reads it around what changed. It shares the
+  /// picture's depth, of which only the part being drawn matters.
+  std::optional<gl::Target> _underEdges;
+  std::uint64_t _underEdgesOf = 0;  ///< The serial of the picture.
   std::optional<gl::Target> _multisampled;
   std::optional<gl::Target> _portrait;
 };

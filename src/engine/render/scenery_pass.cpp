@@ -48,17 +48,39 @@ void SceneryPass::ShadowMap::Fill(ModelPass& models, const DrawList& list, Vec3 
 
 void SceneryPass::Draw(const DrawList& list, const gl::Target& target, Quality quality) {
   if (list.scenery.empty()) return Clear(target, list.light.background);
-  ForgetIfChanged(list);
-  if (quality == Quality::Fine) return Paint(list, target, target.Size(), 0);
+  if (quality == Quality::Fine) {
+    ForgetIfChanged(list);
+    return Paint(list, target, target.Size(), 0);
+  }
+  Refresh(list, target.Size());
+  _painted->CopyTo(target.Framebuffer(), colorAndDepth);
+}
 
-  if (!_paintedIsGood || _painted->Size() != target.Size()) {
-    Paint(list, gl::Sized(_painted, target.Size()), target.Size(), 0);
+PixelBox SceneryPass::Refresh(const DrawList& list, glm::ivec2 pixels) {
+  if (list.scenery.empty()) return {};
+  ForgetIfChanged(list);
+  if (!_paintedIsGood || _painted->Size() != pixels) {
+    Paint(list, gl::Sized(_painted, pixels), pixels, 0);
     _paintedIsGood = true;
     _smoothRows = 0;
-  } else if (_smoothRows < target.Size().y) {
-    SmoothNextBand(list);
+    return {{0, 0}, pixels};
   }
-  _painted->CopyTo(target.Framebuffer(), colorAndDepth);
+  if (_smoothRows >= pixels.y) return {};
+  const int first = _smoothRows;
+  SmoothNextBand(list);
+  return {{0, first}, {pixels.x, std::min(_smoothRows, pixels.y)}};
+}
+
+void SceneryPass::Restore(const DrawList& list, const gl::Target& target, PixelBox box) {
+  if (list.scenery.empty()) {
+    target.Bind();
+    gl::Scissor(box);
+    return Clear(target, list.light.background);
+  }
+  // A copy without a scissor may be a plain one.
+  glDisable(GL_SCISSOR_TEST);
+  _painted->CopyTo(target.Framebuffer(), colorAndDepth, box);
+  gl::Scissor(box);
 }
 
 void SceneryPass::ForgetIfChanged(const DrawList& list) {

@@ -17,6 +17,12 @@ class SceneryPass {
   /// Replaces the colour and depth of `target`, and leaves it bound.
   void Draw(const DrawList& list, const gl::Target& target, Quality quality);
 
+  /// At Fast quality, brings the kept picture up to date for a target of `pixels`, and answers the part of it that
+  /// changed: all of it when it was painted anew.
+  PixelBox Refresh(const DrawList& list, glm::ivec2 pixels);
+  /// After Refresh(): replaces the colour and depth of `box` in `target`, and leaves it bound with `box` scissored.
+  void Restore(const DrawList& list, const gl::Target& target, PixelBox box);
+
  private:
   /// How far the scenery is from a light that shines along one direction.
   struct ShadowMap {

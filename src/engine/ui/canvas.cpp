@@ -34,6 +34,9 @@ class CanvasPainter final : public Trackable {
     for (Canvas* canvas : EventSystem::Current().Canvases()) {
       canvas->FitScreen();
       painter.PaintTree(canvas->Owner());
+      for (const auto& child : canvas->Owner().OwnedChildren()) {
+        if (child->IsActive()) overlay.screens.push_back(child.get());
+      }
     }
   }
 

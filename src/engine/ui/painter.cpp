@@ -107,6 +107,7 @@ void Painter::Fan(Texture* texture, std::span<const OverlayVertex> vertices) {
   const Shading& shading = _state.shading;
   const Mat4& matrix = _state.matrix;
   const auto first = static_cast<std::uint32_t>(_overlay.vertices.size());
+  _overlay.shapes.push_back(first);
   for (const OverlayVertex& vertex : vertices) {
     const Vec2 position = Vec2{matrix[0]} * vertex.position.x + Vec2{matrix[1]} * vertex.position.y + Vec2{matrix[3]};
     const Vec3 color = shading.grey ? Desaturated(vertex.color) : Vec3{vertex.color};
