@@ -68,7 +68,7 @@ void Run() {
   Report("load_before", LoadAverage());
   const tools::ScratchFolder home;
   app::Driver driver;
-  driver.Launch({.home = home.Path(), .size = {1280, 720}, .scene = "MainMenu"});
+  driver.Launch({.home = home.Path(), .size = app::Options::usualSize, .scene = "MainMenu"});
   Audience audience;
   if (engine::Renderer::Current().LiveQuality() != engine::Quality::Fast)
     throw std::runtime_error("not drawn in software");

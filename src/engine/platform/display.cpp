@@ -59,7 +59,7 @@ Display::~Display() = default;
 void Display::Run(World& world) {
   FramePacer pacer(FramePacer::Clock::now());
   while (!world.IsQuitRequested()) {
-    std::this_thread::sleep_until(pacer.Due(FramesSkipped()));
+    std::this_thread::sleep_until(pacer.Due());
     TakeEvents(world);
     const int frames = pacer.TakeFrames(FramePacer::Clock::now());
     if (_inBackground) continue;
@@ -67,13 +67,6 @@ void Display::Run(World& world) {
     // Minimised, the game goes on unseen.
     if (!(SDL_GetWindowFlags(_window->Native()) & SDL_WINDOW_MINIMIZED)) Show();
   }
-}
-
-int Display::FramesSkipped() const {
-  constexpr std::chrono::seconds restAfter{1};
-  constexpr double littleOfTheScreen = 0.5;
-  const bool atRest = std::chrono::steady_clock::now() - _lastInput > restAfter;
-  return atRest && _renderer->Stats().repainted < littleOfTheScreen ? 1 : 0;
 }
 
 void Display::Show() {
@@ -93,7 +86,6 @@ void Display::Show() {
 void Display::TakeEvents(World& world) {
   Input& input = Input::Current();
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) _lastInput = std::chrono::steady_clock::now();
     switch (event.type) {
       case SDL_QUIT: world.RequestQuit(); break;
       case SDL_APP_WILLENTERBACKGROUND:

@@ -2,7 +2,6 @@
 // made before any picture is asked for. Without one, engine/render/picture.h draws off screen.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,16 +37,12 @@ class Display {
   void Run(World& world);
   /// One picture of the current world and then one of its chores, for whoever runs the frames themselves.
   void Show();
-  /// Frames between pictures beyond the first. Without a graphics card, at rest, when nothing has been pressed or
-  /// moved for a while and the last picture changed in little of the screen, a picture is shown every other frame.
-  int FramesSkipped() const;
 
  private:
   void TakeEvents(World& world);
 
   std::unique_ptr<GlWindow> _window;
   std::unique_ptr<Renderer> _renderer;
-  std::chrono::steady_clock::time_point _lastInput = std::chrono::steady_clock::now();
   bool _inBackground = false;
   bool _hasShown = false;
 };

@@ -11,12 +11,11 @@ class FramePacer {
 
   /// After a stall, or on a machine too slow even for this, the game slows down instead of racing.
   static constexpr int mostFramesPerPicture = 8;
-  static constexpr Clock::duration frame = Clock::duration{std::chrono::seconds{1}} / 60;
 
   explicit FramePacer(Clock::time_point start) : _due(start) {}
 
-  /// When the next frame is to run, or the one so many frames later.
-  Clock::time_point Due(int framesLater = 0) const { return _due + framesLater * frame; }
+  /// When the next frame is to run.
+  Clock::time_point Due() const { return _due; }
   /// How many frames to run before the next picture: at least one.
   int TakeFrames(Clock::time_point now);
 
