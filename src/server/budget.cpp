@@ -30,14 +30,33 @@ void Lower(std::unordered_map<std::string, std::size_t>& held, const std::string
 
 }  // namespace
 
+RefusalLog::RefusalLog(std::string what, const net::Clock& clock, Log log)
+    : what(std::move(what)), clock(clock), log(std::move(log)) {}
+
+void RefusalLog::Note(const std::string& address) {
+  const std::lock_guard lock(mutex);
+  const auto [entry, fresh] = refusals.try_emplace(address);
+  auto& unlogged = entry->second;
+  ++unlogged.count;
+  const auto now = clock.Now();
+  if (!fresh && now - unlogged.loggedAt < logInterval) return;
+  log(unlogged.count == 1
+          ? fmt::format("refused {} to {}", what, address)
+          : fmt::format("refused {} to {}, {} times since the last such line", what, address, unlogged.count));
+  unlogged = {.loggedAt = now, .count = 0};
+  // Addresses that stopped long ago are forgotten, so the log's own memory stays small.
+  if (refusals.size() > 4096)
+    std::erase_if(refusals, [&](const auto& entry) { return now - entry.second.loggedAt >= logInterval; });
+}
+
 Budget::Budget(std::string what, Limits limits, const net::Clock& clock, Log log)
-    : what(std::move(what)), limits(limits), clock(clock), log(std::move(log)) {}
+    : what(what), limits(limits), refusals(std::move(what), clock, std::move(log)) {}
 
 void Budget::Take(const std::string& address, const std::string& account, std::size_t amount) {
   const std::lock_guard lock(mutex);
   auto refusal = Check(address, account, amount);
   if (!refusal.empty()) {
-    NoteRefusal(address);
+    refusals.Note(address);
     Refuse(ErrorCode::OverBudget, std::move(refusal));
   }
   total += amount;
@@ -61,10 +80,7 @@ void Budget::Give(const std::string& address, const std::string& account, std::s
   if (!account.empty()) Lower(byAccount, account, amount);
 }
 
-void Budget::LogRefusal(const std::string& address) {
-  const std::lock_guard lock(mutex);
-  NoteRefusal(address);
-}
+void Budget::LogRefusal(const std::string& address) { refusals.Note(address); }
 
 std::size_t Budget::Held() const {
   const std::lock_guard lock(mutex);
@@ -84,21 +100,6 @@ std::string Budget::Check(const std::string& address, const std::string& account
   }
   if (Exceeds(total, amount, limits.total)) return fmt::format("The server holds too many {}. Try again later", what);
   return {};
-}
-
-void Budget::NoteRefusal(const std::string& address) {
-  const auto [entry, fresh] = refusals.try_emplace(address);
-  auto& unlogged = entry->second;
-  ++unlogged.count;
-  const auto now = clock.Now();
-  if (!fresh && now - unlogged.loggedAt < logInterval) return;
-  log(unlogged.count == 1
-          ? fmt::format("refused {} to {}", what, address)
-          : fmt::format("refused {} to {}, {} times since the last such line", what, address, unlogged.count));
-  unlogged = {.loggedAt = now, .count = 0};
-  // Addresses that stopped long ago are forgotten, so the log's own memory stays small.
-  if (refusals.size() > 4096)
-    std::erase_if(refusals, [&](const auto& entry) { return now - entry.second.loggedAt >= logInterval; });
 }
 
 }  // namespace server

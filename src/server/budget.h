@@ -21,6 +21,26 @@ struct Limits {
   std::size_t total = none;
 };
 
+/// Logs the refusals of each address once a minute, the first one at once.
+class RefusalLog {
+ public:
+  RefusalLog(std::string what, const net::Clock& clock, Log log);
+
+  void Note(const std::string& address);
+
+ private:
+  const std::string what;
+  const net::Clock& clock;
+  const Log log;
+  std::mutex mutex;
+  /// Refusals since each address was last logged, and when that was.
+  struct Unlogged {
+    net::Millis loggedAt{};
+    std::size_t count = 0;
+  };
+  std::unordered_map<std::string, Unlogged> refusals;
+};
+
 class Budget {
  public:
   /// `what` names the resource in refusals and in the log, in the plural: "rooms", "bytes of room properties".
@@ -43,22 +63,14 @@ class Budget {
  private:
   /// The refusal's text, or empty when the amount fits.
   std::string Check(const std::string& address, const std::string& account, std::size_t amount) const;
-  void NoteRefusal(const std::string& address);
 
   const std::string what;
   const Limits limits;
-  const net::Clock& clock;
-  const Log log;
+  RefusalLog refusals;
   mutable std::mutex mutex;
   std::size_t total = 0;
   std::unordered_map<std::string, std::size_t> byAddress;
   std::unordered_map<std::string, std::size_t> byAccount;
-  /// Refusals since each address was last logged, and when that was.
-  struct Unlogged {
-    net::Millis loggedAt{};
-    std::size_t count = 0;
-  };
-  std::unordered_map<std::string, Unlogged> refusals;
 };
 
 }  // namespace server

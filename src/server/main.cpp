@@ -32,6 +32,9 @@ void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
   add("--room-bytes", budgets.propertyBytes.total, "Room properties held in all", true);
   add("--rooms-scanned", budgets.roomsScanned, "Rooms of its lobby that one random join looks at");
   add("--lobby-bytes-scanned", budgets.lobbyBytesScanned, "Bytes of lobby values that one random join reads", true);
+  add("--scanned-bytes-per-address", budgets.scannedBytesPerSecond.perAddress,
+      "Bytes that the random joins from one address may read each second, each room looked at as 64", true);
+  add("--scanned-bytes", budgets.scannedBytesPerSecond.total, "The same, for all random joins", true);
 }
 
 /// What accounts may make the server hold or do.

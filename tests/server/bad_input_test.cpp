@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -81,6 +82,13 @@ class BadInput : public ServerTest {
         .dump();
   }
 
+  /// As many account ids, as long as the server makes them.
+  static std::vector<std::string> Ids(int count) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(fmt::format("{:016}", i));
+    return ids;
+  }
+
   Player* bystander = &Online();
   std::unique_ptr<net::Link> link = OpenLink();
   json login;
@@ -92,6 +100,7 @@ ON_EVERY_LINK(BadInput);
 TEST_P(BadInput, EndsItsOwnChannelOnly) {
   const std::string padded = R"({"op":"ping","private":)";
   EXPECT_TRUE(Survives({Hello()}));
+  EXPECT_TRUE(Survives({Hello("chat"), json{{"op", "watch"}, {"accounts", Ids(500)}}.dump()}));
   const Texts bad[] = {
       {},
       {R"({"op":"hello","version":1,"service":"rooms","ticket":"forged"})"},
@@ -103,6 +112,8 @@ TEST_P(BadInput, EndsItsOwnChannelOnly) {
       {Hello(), R"({"op":"write","values":{},"expected":{}})"},
       {Hello(), R"({"op":"say","receiver":"x","text":"private"})"},
       {Hello("chat"), R"({"op":"leave"})"},
+      {Hello("chat"), json{{"op", "watch"}, {"accounts", {std::string(17, 'a')}}}.dump()},
+      {Hello("chat"), json{{"op", "watch"}, {"accounts", Ids(501)}}.dump()},
   };
   for (const Texts& messages : bad) EXPECT_FALSE(Survives(messages)) << "case " << &messages - bad;
 }

@@ -11,7 +11,8 @@ namespace {
 namespace wire = net::wire;
 
 constexpr int hashThreads = 1;
-constexpr std::size_t maxWaitingForDisk = 4096;
+/// Hashing gives way to the network and the disk.
+constexpr int hashNiceness = 5;
 /// A password check's arguments need far less, and while it waits for its turn it holds them.
 constexpr std::size_t maxPasswordRequestBytes = 4096;
 
@@ -84,8 +85,8 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
                       .budgets = budgets,
                       .newAccounts = {"accounts made within the hour", budgets.newAccounts, clock, log}}),
       passwordChecks("password checks", budgets.passwordChecks, clock, log),
-      diskWorker({.threads = clock.Stepped() ? 0 : 1, .maxWaiting = maxWaitingForDisk}),
-      hashWorkers(clock.Stepped() ? 0 : hashThreads) {}
+      diskWorker(clock.Stepped() ? 0 : 1),
+      hashWorkers(clock.Stepped() ? 0 : hashThreads, hashNiceness) {}
 
 Backend::~Backend() = default;
 
@@ -110,10 +111,9 @@ void Backend::Handle(net::Request request, std::string address, net::Link::Respo
       respond(std::move(answer));
     });
   }
-  auto job = [this, request = std::move(request), address = std::move(address), respond] {
-    respond(Answer(request, address));
-  };
-  if (!diskWorker.Post(std::move(job))) respond(Failure({ErrorCode::Throttled, "The server is busy. Try again soon"}));
+  // What waits is bounded by the connections, each with one request, and its bytes by the port's budget.
+  diskWorker.Post(address, false,
+                  [this, request = std::move(request), address, respond] { respond(Answer(request, address)); });
 }
 
 net::Response Backend::Answer(const net::Request& request, const std::string& address) {

@@ -8,9 +8,8 @@
 #include "net/clock.h"
 #include "net/link.h"
 #include "server/accounts/account_budgets.h"
-#include "server/accounts/hash_queue.h"
+#include "server/accounts/fair_queue.h"
 #include "server/log.h"
-#include "server/workers.h"
 
 namespace server {
 
@@ -35,8 +34,9 @@ class Backend {
   const Log log;
   const std::unique_ptr<Store> store;
   Budget passwordChecks;
-  Workers diskWorker;
-  HashQueue hashWorkers;  ///< Apart, so that a burst of passwords holds up nothing else.
+  /// Takes the addresses in turn, so that a crowd of requests from some hosts keeps no other waiting long.
+  FairQueue diskWorker;
+  FairQueue hashWorkers;  ///< Apart, so that a burst of passwords holds up nothing else.
 };
 
 }  // namespace server

@@ -12,8 +12,10 @@ using net::DisconnectCause;
 
 constexpr net::Millis sweepInterval{250};
 constexpr net::Millis strangersLogInterval{60'000};
-/// Well above the longest friend list.
-constexpr std::size_t maxWatched = 1000;
+/// Above the longest friend list with its requests both ways. A list is held for as long as its channel is open, so
+/// its ids are no longer than the server makes them.
+constexpr std::size_t maxWatched = 500;
+constexpr std::size_t maxAccountIdBytes = 16;
 
 void TellStatus(Visitor& watcher, const Visitor& watched, bool isOnline) {
   watcher.Send({{"op", "status"}, {"account", watched.account.id}, {"online", isOnline}});
@@ -112,6 +114,8 @@ void Hub::Say(const Visitor& sender, const wire::Json& message) {
 void Hub::Watch(Visitor& visitor, const wire::Json& message) {
   auto accounts = wire::Field<std::set<std::string>>(message, "accounts");
   if (accounts.size() > maxWatched) throw wire::Malformed("too many accounts to watch");
+  const auto tooLong = [](const std::string& account) { return account.size() > maxAccountIdBytes; };
+  if (std::ranges::any_of(accounts, tooLong)) throw wire::Malformed("not an account to watch");
   const std::set<std::string> before = std::exchange(visitor.watched, std::move(accounts));
   for (Visitor* other : MutualWatchers(visitor)) {
     if (before.contains(other->account.id)) continue;

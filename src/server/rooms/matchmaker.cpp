@@ -37,7 +37,8 @@ Matchmaker::Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, cons
     : clock(clock),
       budgets(budgets),
       ledger{.rooms = {"rooms", budgets.rooms, clock, log},
-             .propertyBytes = {"bytes of room properties", budgets.propertyBytes, clock, log}} {}
+             .propertyBytes = {"bytes of room properties", budgets.propertyBytes, clock, log}},
+      scans("random joins", budgets.scannedBytesPerSecond, clock, log) {}
 
 void Matchmaker::Handle(Visitor& visitor, const std::string& op, const Json& command) {
   if (op == "leave") {
@@ -87,17 +88,23 @@ void Matchmaker::EndSurplusRoomsOf(const std::string& creator) {
 void Matchmaker::JoinRandom(Visitor& visitor, const Json& command) {
   const std::string lobby = Text(command, "lobby");
   const Filter filter(Text(command, "filter"));
+  scans.Require(visitor.address);
   // Bounded, so that no filter and no lobby holds the thread up for long.
   std::size_t scanned = 0;
   std::size_t bytesRead = 0;
+  Room* found = nullptr;
   for (Room* room : unstarted) {
     if (scanned == budgets.roomsScanned || bytesRead >= budgets.lobbyBytesScanned) break;
     if (room->Lobby() != lobby || !room->TakesNewcomer(visitor.account.id)) continue;
     ++scanned;
-    if (filter.Passes(room->Properties(), bytesRead))
-      return room->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+    if (filter.Passes(room->Properties(), bytesRead)) {
+      found = room;
+      break;
+    }
   }
-  Refuse(ErrorCode::NotFound, "No match found");
+  scans.Spend(visitor.address, bytesRead + scanned * RoomBudgets::roomScanBytes);
+  if (!found) Refuse(ErrorCode::NotFound, "No match found");
+  found->Admit(visitor, Field<net::MemberProperties>(command, "own"));
 }
 
 void Matchmaker::Rejoin(Visitor& visitor, const Json& command) {

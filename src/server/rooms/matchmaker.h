@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/allowance.h"
 #include "server/rooms/room.h"
 #include "server/rooms/room_budgets.h"
 
@@ -31,6 +32,7 @@ class Matchmaker {
   const net::Clock& clock;
   const RoomBudgets budgets;
   RoomLedger ledger;  ///< Before the rooms, which give back to it as they go.
+  Allowance scans;
   std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
   std::vector<Room*> unstarted;  ///< Oldest first.
 };

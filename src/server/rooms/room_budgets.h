@@ -15,13 +15,19 @@ struct RoomBudgets {
   /// What one `joinRandom` looks at, oldest room first: rooms of its lobby, and bytes of the values it tests.
   std::size_t roomsScanned = 1000;
   std::size_t lobbyBytesScanned = 4u << 20;
+  /// What the random joins of one address, and of all, may read each second, each room looked at counting as
+  /// `roomScanBytes`: one random join is short, but a stream of them from many channels would keep the network thread
+  /// from everyone else. The matcher reads about a gigabyte a second.
+  Limits scannedBytesPerSecond{.perAddress = 8u << 20, .total = 128u << 20};
+  static constexpr std::size_t roomScanBytes = 64;
 
   /// For the server inside the game, which serves one player.
   static RoomBudgets Unbounded() {
     return {.rooms = {.total = 20'000},
             .propertyBytes = {},
             .roomsScanned = Limits::none,
-            .lobbyBytesScanned = Limits::none};
+            .lobbyBytesScanned = Limits::none,
+            .scannedBytesPerSecond = {}};
   }
 };
 

@@ -194,6 +194,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
  private:
   void ReadNext(Failure failure) {
     if (failure) return;
+    line->Hold(Connection::Bytes::Pending, 0);
     line->deadline = services.clock.Now() + services.patience;
     line->Expect(services.budgets.headerTime);
     parser.emplace();
@@ -209,7 +210,10 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Arrived(Failure failure, std::size_t) {
     if (failure) return;
     if (parser->is_done()) {
-      line->Hold(Connection::Bytes::Pending, 0);
+      // A request holds its bytes until it is answered, as it may wait behind others for the disk.
+      if (auto refusal = line->Hold(Connection::Bytes::Pending, parser->get().body().size())) {
+        return Refuse(std::move(*refusal));
+      }
       return Received();
     }
     const bool headersJustIn = parser->is_header_done() && !bodyExpected;
@@ -237,6 +241,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     line->cutAt.reset();
     auto& request = parser->get();
     if (beast::websocket::is_upgrade(request) && request.target() == wire::channelTarget) {
+      line->Hold(Connection::Bytes::Pending, 0);
       return std::make_shared<ChannelSession>(line, services)->Accept(request);
     }
     constexpr std::string_view prefix = wire::ticketPrefix;

@@ -1,4 +1,4 @@
-#include "server/accounts/hash_queue.h"
+#include "server/accounts/fair_queue.h"
 
 #include <gmock/gmock.h>
 
@@ -9,19 +9,19 @@ namespace {
 
 using namespace testing;
 
-TEST(HashQueue, TakesAddressesInTurnAndLoginsFirstKeepingEachAddressInOrder) {
+TEST(FairQueue, TakesAddressesInTurnAndThoseAheadFirstKeepingEachAddressInOrder) {
   std::vector<std::string> done;
   std::latch busy(1);
   std::latch release(1);
   {
-    HashQueue queue(1);
+    FairQueue queue(1);
     queue.Post("a", false, [&] {
       busy.count_down();
       release.wait();
     });
     busy.wait();
-    const auto post = [&](const std::string& address, bool logsIn, const std::string& name) {
-      queue.Post(address, logsIn, [&done, name] { done.push_back(name); });
+    const auto post = [&](const std::string& address, bool ahead, const std::string& name) {
+      queue.Post(address, ahead, [&done, name] { done.push_back(name); });
     };
     for (int i = 1; i <= 3; ++i) post("a", false, "a" + std::to_string(i));
     post("b", false, "b1");

@@ -1,4 +1,4 @@
-#include "server/accounts/hash_queue.h"
+#include "server/accounts/fair_queue.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -6,24 +6,18 @@
 #include <algorithm>
 
 namespace server {
-namespace {
 
-/// Hashing gives way to the network and the disk.
-constexpr int addedNiceness = 5;
-
-}  // namespace
-
-HashQueue::HashQueue(int threads) {
+FairQueue::FairQueue(int threads, int addedNiceness) : addedNiceness(addedNiceness) {
   for (int i = 0; i < threads; ++i) this->threads.emplace_back([this] { Work(); });
 }
 
-HashQueue::~HashQueue() {
+FairQueue::~FairQueue() {
   const std::lock_guard lock(mutex);
   stopping = true;
   wake.notify_all();
 }
 
-void HashQueue::Post(const std::string& address, bool logsIn, std::function<void()> job) {
+void FairQueue::Post(const std::string& address, bool ahead, std::function<void()> job) {
   if (threads.empty()) {
     job();
     return;
@@ -31,13 +25,13 @@ void HashQueue::Post(const std::string& address, bool logsIn, std::function<void
   const std::lock_guard lock(mutex);
   auto& jobs = waiting[address];
   if (jobs.empty()) turns.push_back(address);
-  jobs.push_back({logsIn, std::move(job)});
+  jobs.push_back({ahead, std::move(job)});
   wake.notify_one();
 }
 
-std::function<void()> HashQueue::Next() {
+std::function<void()> FairQueue::Next() {
   auto chosen =
-      std::ranges::find_if(turns, [&](const std::string& address) { return waiting.at(address).front().logsIn; });
+      std::ranges::find_if(turns, [&](const std::string& address) { return waiting.at(address).front().ahead; });
   if (chosen == turns.end()) chosen = turns.begin();
   const std::string address = *chosen;
   turns.erase(chosen);
@@ -52,8 +46,8 @@ std::function<void()> HashQueue::Next() {
   return job;
 }
 
-void HashQueue::Work() {
-  setpriority(PRIO_PROCESS, gettid(), getpriority(PRIO_PROCESS, gettid()) + addedNiceness);
+void FairQueue::Work() {
+  if (addedNiceness > 0) setpriority(PRIO_PROCESS, gettid(), getpriority(PRIO_PROCESS, gettid()) + addedNiceness);
   while (true) {
     std::unique_lock lock(mutex);
     wake.wait(lock, [&] { return stopping || !turns.empty(); });

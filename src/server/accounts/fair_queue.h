@@ -1,0 +1,44 @@
+// Threads that serve the addresses that wait in turn, and a job marked to go ahead before the others, so that no
+// address makes another wait long: hashing passwords, where no one's sign-ups hold up a login, and the disk. Each
+// address's jobs keep their order. Destruction waits for the jobs that are posted.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace server {
+
+class FairQueue {
+ public:
+  /// With no threads, a job is done inside `Post`. A niceness above 0 lets the threads give way to others.
+  explicit FairQueue(int threads, int addedNiceness = 0);
+  ~FairQueue();
+
+  void Post(const std::string& address, bool ahead, std::function<void()> job);
+
+ private:
+  struct Job {
+    bool ahead = false;
+    std::function<void()> run;
+  };
+
+  void Work();
+  /// The next job, from the first address in turn whose next job goes ahead, else from the first in turn.
+  std::function<void()> Next();
+
+  const int addedNiceness;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::unordered_map<std::string, std::deque<Job>> waiting;
+  std::deque<std::string> turns;  ///< Each address that has jobs waiting, once.
+  bool stopping = false;
+  std::vector<std::jthread> threads;
+};
+
+}  // namespace server

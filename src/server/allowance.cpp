@@ -1,0 +1,65 @@
+#include "server/allowance.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+/// Addresses whose allowance is full again are forgotten beyond this many.
+constexpr std::size_t keptAddresses = 4096;
+
+double Full(std::size_t perSecond) { return static_cast<double>(perSecond) * Allowance::burstSeconds; }
+
+}  // namespace
+
+Allowance::Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log)
+    : what(what), perSecond(perSecond), clock(clock), refusals(std::move(what), clock, std::move(log)) {
+  total.amount = Full(perSecond.total);
+  total.at = clock.Now();
+}
+
+void Allowance::Refill(Left& left, std::size_t perSecond, net::Millis now) {
+  const double seconds = std::chrono::duration<double>(now - left.at).count();
+  left.amount = std::min(Full(perSecond), left.amount + seconds * static_cast<double>(perSecond));
+  left.at = now;
+}
+
+void Allowance::Require(const std::string& address) {
+  if (perSecond.perAddress == Limits::none && perSecond.total == Limits::none) return;
+  const std::lock_guard lock(mutex);
+  const net::Millis now = clock.Now();
+  std::string refusal;
+  if (const auto found = byAddress.find(address); found != byAddress.end()) {
+    Refill(found->second, perSecond.perAddress, now);
+    if (found->second.amount <= 0) refusal = fmt::format("Too many {} from your address. Try again soon", what);
+  }
+  Refill(total, perSecond.total, now);
+  if (refusal.empty() && total.amount <= 0) refusal = fmt::format("The server has too many {}. Try again soon", what);
+  if (refusal.empty()) return;
+  refusals.Note(address);
+  Refuse(ErrorCode::OverBudget, std::move(refusal));
+}
+
+void Allowance::Spend(const std::string& address, std::size_t amount) {
+  if (perSecond.perAddress == Limits::none && perSecond.total == Limits::none) return;
+  const std::lock_guard lock(mutex);
+  const net::Millis now = clock.Now();
+  const auto found = byAddress.try_emplace(address, Left{Full(perSecond.perAddress), now}).first;
+  Refill(found->second, perSecond.perAddress, now);
+  found->second.amount -= static_cast<double>(amount);
+  Refill(total, perSecond.total, now);
+  total.amount -= static_cast<double>(amount);
+  if (byAddress.size() > keptAddresses) {
+    std::erase_if(byAddress, [&](const auto& entry) {
+      Left left = entry.second;
+      Refill(left, perSecond.perAddress, now);
+      return left.amount >= Full(perSecond.perAddress);
+    });
+  }
+}
+
+}  // namespace server
