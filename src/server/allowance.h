@@ -1,5 +1,5 @@
 // Work that clients may make the server do each second, by address and in all. Each is an allowance that refills at
-// its rate up to a few seconds' worth, so that a burst passes and a stream from some hosts leaves time for the others.
+// its rate up to a second's worth, so that a short burst passes and a stream from some hosts leaves time for the others.
 // Used from any thread.
 #pragma once
 
@@ -11,7 +11,7 @@ namespace server {
 
 class Allowance {
  public:
-  static constexpr int burstSeconds = 4;
+  static constexpr int burstSeconds = 1;
 
   /// `perSecond` bounds each address and the total; `what` names the work in refusals, in the plural.
   Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log);

@@ -142,7 +142,7 @@ TEST_P(RoomsUnderAttack, AStreamOfRandomJoinsIsRefusedByAddressAndInAll) {
   Player& honest = Online();
   Create(From("127.0.0.2"), {.properties = {{"C0", std::string(4000, 'a')}}});
   // Each random join reads the room's 4,000 bytes and 64 for the room; the last one that starts within the allowance
-  // may overdraw it. An address may read 40 KB at once, and all together 60 KB.
+  // may overdraw it. An address may read 10 KB at once, and all together 15 KB.
   const auto joinsUntilRefused = [&](Player& seeker) {
     int joins = 0;
     while (joins < 20 && !Join(seeker, "C0 LIKE '%b%'") && seeker.refusal.code == ErrorCode::NotFound) ++joins;
@@ -150,12 +150,12 @@ TEST_P(RoomsUnderAttack, AStreamOfRandomJoinsIsRefusedByAddressAndInAll) {
     return joins;
   };
   Player& seeker = From("127.0.0.3");
-  EXPECT_EQ(joinsUntilRefused(seeker), 11);
+  EXPECT_EQ(joinsUntilRefused(seeker), 3);
   EXPECT_EQ(seeker.refusal.message, "Too many random joins from your address. Try again soon");
   EXPECT_FALSE(Join(honest, "C0 LIKE '%b%'"));
   EXPECT_EQ(honest.refusal.code, ErrorCode::NotFound) << "another address joins at random still";
   Player& second = From("127.0.0.4");
-  EXPECT_EQ(joinsUntilRefused(second), 4);
+  EXPECT_EQ(joinsUntilRefused(second), 0) << "the honest join took the rest of the total";
   EXPECT_EQ(second.refusal.message, "The server has too many random joins. Try again soon");
   PlaysOn(honest);
 

@@ -18,7 +18,7 @@ struct RoomBudgets {
   /// What the random joins of one address, and of all, may read each second, each room looked at counting as
   /// `roomScanBytes`: one random join is short, but a stream of them from many channels would keep the network thread
   /// from everyone else. The matcher reads about a gigabyte a second.
-  Limits scannedBytesPerSecond{.perAddress = 8u << 20, .total = 128u << 20};
+  Limits scannedBytesPerSecond{.perAddress = 1u << 20, .total = 64u << 20};
   static constexpr std::size_t roomScanBytes = 64;
 
   /// For the server inside the game, which serves one player.
