@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/display.h"
@@ -23,6 +26,15 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
                                                             icon.size.x * Bitmap::channels, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+}
+
+/// The software rasteriser starts a thread for each core; past a handful, a picture that repaints a few boxes costs
+/// more in handing the work around than it gains, and a full picture at the usual size is still drawn in time.
+void LimitSoftwareThreads() {
+  constexpr int enough = 6;
+  const std::string threads = std::to_string(std::min(SDL_GetCPUCount(), enough));
+  // Whoever sets it knows better.
+  setenv("LP_NUM_THREADS", threads.c_str(), 0);
 }
 
 }  // namespace
@@ -53,6 +65,7 @@ GlWindow::GlWindow(const DisplayOptions& options) : _video(false) {
   SDL_Rect usable{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
   const WindowSizes sizes = ChooseWindowSizes({usable.w, usable.h}, options.size.value_or(glm::ivec2{}));
+  LimitSoftwareThreads();
   // Hidden until it has its final shape, so that a window manager places it once.
   Open(options.title.c_str(), sizes.size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   SDL_SetWindowMinimumSize(Native(), sizes.least.x, sizes.least.y);
