@@ -1,6 +1,6 @@
 // Work that clients may make the server do each second, by address and in all. Each is an allowance that refills at
-// its rate up to a second's worth, so that a short burst passes and a stream from some hosts leaves time for the others.
-// Used from any thread.
+// its rate up to a second's worth, so that a short burst passes and a stream from some hosts leaves time for the
+// others. Used from any thread.
 #pragma once
 
 #include <string>
