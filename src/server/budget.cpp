@@ -7,8 +7,6 @@
 namespace server {
 namespace {
 
-constexpr auto logInterval = std::chrono::minutes(1);
-
 std::size_t Find(const std::unordered_map<std::string, std::size_t>& held, const std::string& key) {
   const auto found = held.find(key);
   return found == held.end() ? 0 : found->second;
@@ -35,18 +33,13 @@ RefusalLog::RefusalLog(std::string what, const net::Clock& clock, Log log)
 
 void RefusalLog::Note(const std::string& address) {
   const std::lock_guard lock(mutex);
-  const auto [entry, fresh] = refusals.try_emplace(address);
-  auto& unlogged = entry->second;
-  ++unlogged.count;
   const auto now = clock.Now();
-  if (!fresh && now - unlogged.loggedAt < logInterval) return;
-  log(unlogged.count == 1
-          ? fmt::format("refused {} to {}", what, address)
-          : fmt::format("refused {} to {}, {} times since the last such line", what, address, unlogged.count));
-  unlogged = {.loggedAt = now, .count = 0};
+  const std::size_t count = refusals[address].Count(now);
+  if (count == 0) return;
+  log(count == 1 ? fmt::format("refused {} to {}", what, address)
+                 : fmt::format("refused {} to {}, {} times since the last such line", what, address, count));
   // Addresses that stopped long ago are forgotten, so the log's own memory stays small.
-  if (refusals.size() > 4096)
-    std::erase_if(refusals, [&](const auto& entry) { return now - entry.second.loggedAt >= logInterval; });
+  if (refusals.size() > 4096) std::erase_if(refusals, [&](const auto& entry) { return entry.second.Idle(now); });
 }
 
 Budget::Budget(std::string what, Limits limits, const net::Clock& clock, Log log)

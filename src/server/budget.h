@@ -33,12 +33,7 @@ class RefusalLog {
   const net::Clock& clock;
   const Log log;
   std::mutex mutex;
-  /// Refusals since each address was last logged, and when that was.
-  struct Unlogged {
-    net::Millis loggedAt{};
-    std::size_t count = 0;
-  };
-  std::unordered_map<std::string, Unlogged> refusals;
+  std::unordered_map<std::string, OncePerMinute> refusals;
 };
 
 class Budget {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "server/refusal.h"
+#include "server/transport/turns.h"
 
 namespace server {
 namespace {
@@ -68,6 +71,25 @@ TEST(Budget, LogsRefusalsOnceAMinuteForEachAddress) {
   EXPECT_FALSE(rooms.TryTake("a", "", 1));
   EXPECT_THAT(logged.lines, testing::ElementsAre("refused rooms to a", "refused rooms to b",
                                                  "refused rooms to a, 50 times since the last such line"));
+}
+
+TEST(OncePerMinute, LetsTheFirstThroughThenOneLineAMinuteWithTheCountSince) {
+  OncePerMinute lines;
+  const std::vector<std::pair<std::chrono::seconds, std::size_t>> counts{{0s, 1},  {10s, 0},  {59s, 0}, {60s, 3},
+                                                                         {61s, 0}, {119s, 0}, {200s, 3}};
+  for (const auto& [at, expected] : counts) EXPECT_EQ(lines.Count(at), expected) << at.count();
+  EXPECT_FALSE(lines.Idle(259s));
+  EXPECT_TRUE(lines.Idle(260s));
+}
+
+TEST(Turns, LogsTurnsThatHoldTheThreadOnceAMinute) {
+  Logged logged;
+  const Log log = logged.Into();
+  Turns turns(log);
+  turns.Take("a quick turn", [] {});
+  for (int slow = 0; slow < 3; ++slow) turns.Take("a slow turn", [] { std::this_thread::sleep_for(15ms); });
+  ASSERT_EQ(logged.lines.size(), 1U);
+  EXPECT_THAT(logged.lines[0], testing::StartsWith("a slow turn held the network thread for "));
 }
 
 }  // namespace

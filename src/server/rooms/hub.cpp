@@ -11,7 +11,6 @@ namespace wire = net::wire;
 using net::DisconnectCause;
 
 constexpr net::Millis sweepInterval{250};
-constexpr net::Millis strangersLogInterval{60'000};
 /// Above the longest friend list with its requests both ways. A list is held for as long as its channel is open, so
 /// its ids are no longer than the server makes them.
 constexpr std::size_t maxWatched = 500;
@@ -141,11 +140,8 @@ void Hub::Dismiss(Visitor& visitor, DisconnectCause cause, std::string_view reas
     log(fmt::format("dropped {}: {}", visitor.account.id, reason));
   } else {
     // Anyone can open channels and say nothing, so these are counted and logged once a minute.
-    ++unloggedStrangers;
-    const net::Millis now = clock.Now();
-    if (!strangersLoggedAt || now - *strangersLoggedAt >= strangersLogInterval) {
-      log(fmt::format("dropped {} strangers, the latest: {}", std::exchange(unloggedStrangers, 0), reason));
-      strangersLoggedAt = now;
+    if (const std::size_t strangers = strangersDropped.Count(clock.Now())) {
+      log(fmt::format("dropped {} strangers, the latest: {}", strangers, reason));
     }
   }
   Detach(visitor);

@@ -60,8 +60,7 @@ class Hub {
   std::multimap<std::string, Visitor*> chatters;  ///< By account.
   std::unique_ptr<Matchmaker> matchmaker;
   net::Millis nextSweep{};
-  std::optional<net::Millis> strangersLoggedAt;
-  int unloggedStrangers = 0;
+  OncePerMinute strangersDropped;
 };
 
 }  // namespace server

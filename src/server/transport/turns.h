@@ -29,17 +29,14 @@ class Turns {
   using Clock = std::chrono::steady_clock;
 
   void Note(std::string_view what, Clock::duration held, Clock::time_point now) {
-    ++overdue;
-    if (overdue > 1 && now - loggedAt < std::chrono::minutes(1)) return;
+    const std::size_t overdue = lines.Count(std::chrono::duration_cast<OncePerMinute::Time>(now.time_since_epoch()));
+    if (overdue == 0) return;
     log(fmt::format("{} held the network thread for {} ms; {} turns over {} ms since the last such line", what,
                     std::chrono::duration_cast<std::chrono::milliseconds>(held).count(), overdue, longest.count()));
-    overdue = 0;
-    loggedAt = now;
   }
 
   const Log& log;
-  Clock::time_point loggedAt{};
-  int overdue = 0;
+  OncePerMinute lines;
 };
 
 }  // namespace server
