@@ -86,8 +86,9 @@ TEST_P(RoomsUnderAttack, DesertedRoomsHoldNoMoreThanTheBudgetsAndGiveItBackWhenT
     EXPECT_EQ(lines, 2) << "each budget logs an address's refusals once a minute:\n" << logged;
   }
 
+  // Those who were here would be silent by now, so a newcomer from the same host takes what the ended rooms gave back.
   clock.Advance(301s);
-  Player& later = players[1];
+  Player& later = From("127.0.0.2");
   Until([&] { return Desert(later, big); });
 }
 
