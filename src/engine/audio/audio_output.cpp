@@ -11,14 +11,22 @@
 #include "engine/audio/music_player.h"
 #include "engine/audio/score.h"
 #include "engine/audio/sound_recipe.h"
+#include "engine/audio/soundfont.h"
 #include "engine/base/console.h"
+#include "engine/data/document.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
 
 constexpr int bufferFrames = 1024;
-constexpr const char* soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+/// The music's own soundfont, or else the one that it was cut from.
+std::string FindSoundfont() {
+  const std::filesystem::path own = ShareFolder() / musicSoundfont;
+  if (std::filesystem::exists(own)) return own.string();
+  return std::filesystem::exists(systemSoundfont) ? systemSoundfont : "";
+}
 
 }  // namespace
 
@@ -26,7 +34,7 @@ class AudioOutput::Device : public Trackable {
  public:
   explicit Device(World& world) : _world(world) {
     // Without ours, the library looks for the system's own.
-    if (std::filesystem::exists(soundfont)) Mix_SetSoundFonts(soundfont);
+    if (const std::string soundfont = FindSoundfont(); !soundfont.empty()) Mix_SetSoundFonts(soundfont.c_str());
     Mix_SetPostMix(
         [](void* mixer, Uint8* stream, int bytes) {
           static_cast<EffectMixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});

@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr int drumChannel = 9;
 constexpr int keysPerOctave = 12;
 
 struct Chord {
@@ -64,8 +63,8 @@ class Composer {
  private:
   void AddVoice(const Node& node) {
     const bool drums = node.Get("drums", false);
-    if (!drums && nextChannel == drumChannel) node.Fail("too many voices");
-    sheet.voices.push_back({node.Get("name"), drums ? drumChannel : nextChannel++, node.Get("instrument", 0),
+    if (!drums && nextChannel == Score::drumChannel) node.Fail("too many voices");
+    sheet.voices.push_back({node.Get("name"), drums ? Score::drumChannel : nextChannel++, node.Get("instrument", 0),
                             node.Get("octave", 3), node.Get("volume", 0.7f), node.Get("pan", 0.0f)});
   }
 

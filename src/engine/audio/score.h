@@ -14,6 +14,8 @@ class Node;
 class Score final : public AudioClip {
  public:
   static constexpr int ticksPerBeat = 96;
+  /// Of General MIDI's percussion.
+  static constexpr int drumChannel = 9;
 
   struct Voice {
     std::string name;

@@ -23,7 +23,9 @@ void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const Pix
 
 void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes,
                     std::optional<GLuint> source) {
-  if (std::exchange(_pixels, pixels) != pixels) _copy.reset();
+  // A picture read from a texture of its own needs no copy: live pictures never do, so the one that a rehearsal or a
+  // whole picture made goes.
+  if (std::exchange(_pixels, pixels) != pixels || source) _copy.reset();
   _tiles = (pixels + tileSide - 1) / tileSide;
   _marked.assign(_tiles.x * _tiles.y, false);
   const Mat4 toClip = list.view.ToClip();
