@@ -117,20 +117,75 @@ Fingerprint PrintOf(const ModelDraw& draw) {
   return print.Add(draw.material).Add(draw.flash).Add(draw.blend).Add(draw.outlined).Add(draw.distance);
 }
 
+/// Tiles of the screen that boxes touch.
+class Tiles {
+ public:
+  Tiles(std::span<const PixelBox> boxes, glm::ivec2 pixels)
+      : _count((pixels + tileSide - 1) / tileSide), _marked(static_cast<std::size_t>(_count.x) * _count.y, false) {
+    for (const PixelBox& box : boxes) {
+      const PixelBox inside = box.Intersect(Whole(pixels));
+      if (inside.IsEmpty()) continue;
+      const glm::ivec2 first = inside.min / tileSide;
+      const glm::ivec2 end = (inside.max + tileSide - 1) / tileSide;
+      for (int y = first.y; y < end.y; ++y) std::fill_n(_marked.begin() + y * _count.x + first.x, end.x - first.x, true);
+    }
+  }
+
+  /// Runs of tiles in a row, joined with those of the same width just below. They may reach past the screen.
+  std::vector<PixelBox> Boxes() const {
+    std::vector<PixelBox> boxes;
+    std::vector<std::size_t> open;
+    for (int y = 0; y < _count.y; ++y) {
+      std::vector<std::size_t> stillOpen;
+      const auto row = _marked.begin() + y * _count.x;
+      const auto rowEnd = row + _count.x;
+      for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
+        const int x = static_cast<int>(run - row);
+        run = std::find(run, rowEnd, false);
+        const PixelBox box{glm::ivec2{x, y} * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
+        const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+          return boxes[index].min.x == box.min.x && boxes[index].max.x == box.max.x;
+        });
+        if (above != open.end()) {
+          boxes[*above].max.y = box.max.y;
+          stillOpen.push_back(*above);
+        } else {
+          stillOpen.push_back(boxes.size());
+          boxes.push_back(box);
+        }
+      }
+      open = std::move(stillOpen);
+    }
+    return boxes;
+  }
+
+ private:
+  glm::ivec2 _count;
+  std::vector<char> _marked;
+};
+
 }  // namespace
 
 Damage::Repaint Damage::Since(const DrawList& list, const Overlay& overlay, Setting setting, PixelBox scenery,
                               DeviceMeshes& meshes) {
   const bool isSame = _setting == setting;
   _setting = std::move(setting);
+  const std::size_t lastFirstShape = _firstItems.empty() ? 0 : _firstItems.back();
   Gather(list, overlay, meshes);
   _changed.clear();
+  _overlayChanged.clear();
   if (isSame) {
     if (!scenery.IsEmpty()) _changed.push_back(scenery);
-    Compare(_lastItems, _items);
+    Compare(_lastItems, lastFirstShape, _items);
   }
   std::swap(_lastItems, _items);
-  return isSame ? Merge() : Repaint{.everything = true};
+  if (!isSame) return {.everything = true};
+  Repaint repaint = Merge(_changed);
+  if (!repaint.everything) {
+    const Repaint overlayRepaint = Merge(_overlayChanged);
+    repaint.overlay = overlayRepaint.everything ? std::vector{Whole(_setting->pixels)} : overlayRepaint.boxes;
+  }
+  return repaint;
 }
 
 void Damage::Gather(const DrawList& list, const Overlay& overlay, DeviceMeshes& meshes) {
@@ -202,11 +257,27 @@ DrawList Damage::Within(const DrawList& list, PixelBox box) const {
   return part;
 }
 
+std::vector<PixelBox> Damage::UnderOverlay(std::span<const PixelBox> boxes) const {
+  std::vector<PixelBox> shapes;
+  for (auto item = _lastItems.begin() + static_cast<long>(_firstItems.back()); item != _lastItems.end(); ++item)
+    shapes.push_back(item->box);
+  std::vector<PixelBox> parts;
+  for (const PixelBox& covered : Tiles(shapes, _setting->pixels).Boxes()) {
+    for (const PixelBox& box : boxes) {
+      if (const PixelBox part = covered.Intersect(box); !part.IsEmpty()) parts.push_back(part);
+    }
+  }
+  return parts;
+}
+
 // Items are matched only forwards in both lists, so those matched keep their order.
-void Damage::Compare(const std::vector<Item>& before, const std::vector<Item>& now) {
+void Damage::Compare(const std::vector<Item>& before, std::size_t beforeFirstShape, const std::vector<Item>& now) {
   const auto changed = [&](const std::vector<Item>& items, std::size_t from, std::size_t to) {
+    const std::size_t firstShape = &items == &before ? beforeFirstShape : _firstItems.back();
     for (std::size_t i = from; i < to; ++i) {
-      if (!items[i].box.IsEmpty()) _changed.push_back(items[i].box);
+      if (items[i].box.IsEmpty()) continue;
+      _changed.push_back(items[i].box);
+      if (i >= firstShape) _overlayChanged.push_back(items[i].box);
     }
   };
   const auto find = [](const std::vector<Item>& items, std::size_t from, const Item& item) {
@@ -240,42 +311,10 @@ void Damage::Compare(const std::vector<Item>& before, const std::vector<Item>& n
   changed(now, j, now.size());
 }
 
-Damage::Repaint Damage::Merge() const {
-  if (_changed.empty()) return {};
+Damage::Repaint Damage::Merge(const std::vector<PixelBox>& changed) const {
+  if (changed.empty()) return {};
   const glm::ivec2 pixels = _setting->pixels;
-  const glm::ivec2 tiles = (pixels + tileSide - 1) / tileSide;
-  std::vector<char> marked(static_cast<std::size_t>(tiles.x) * tiles.y, false);
-  for (const PixelBox& box : _changed) {
-    const PixelBox inside = box.Intersect(Whole(pixels));
-    if (inside.IsEmpty()) continue;
-    const glm::ivec2 first = inside.min / tileSide;
-    const glm::ivec2 end = (inside.max + tileSide - 1) / tileSide;
-    for (int y = first.y; y < end.y; ++y) std::fill_n(marked.begin() + y * tiles.x + first.x, end.x - first.x, true);
-  }
-
-  // Runs of tiles in a row, joined with those of the same width just below.
-  std::vector<PixelBox> boxes;
-  std::vector<std::size_t> open;
-  for (int y = 0; y < tiles.y; ++y) {
-    std::vector<std::size_t> stillOpen;
-    const auto row = marked.begin() + y * tiles.x;
-    for (auto run = std::find(row, row + tiles.x, true); run != row + tiles.x;
-         run = std::find(run, row + tiles.x, true)) {
-      const int x = static_cast<int>(run - row);
-      run = std::find(run, row + tiles.x, false);
-      const PixelBox box{glm::ivec2{x, y} * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
-      const auto above = std::ranges::find_if(
-          open, [&](std::size_t index) { return boxes[index].min.x == box.min.x && boxes[index].max.x == box.max.x; });
-      if (above != open.end()) {
-        boxes[*above].max.y = box.max.y;
-        stillOpen.push_back(*above);
-      } else {
-        stillOpen.push_back(boxes.size());
-        boxes.push_back(box);
-      }
-    }
-    open = std::move(stillOpen);
-  }
+  std::vector<PixelBox> boxes = Tiles(changed, pixels).Boxes();
   if (boxes.size() > mostBoxesToJoin) return {.everything = true};
 
   // Joins the two that waste the least while there are too many, and then any that the joined one overlaps.

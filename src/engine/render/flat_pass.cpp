@@ -73,6 +73,24 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   glDisable(GL_SCISSOR_TEST);
 }
 
+void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes) {
+  if (boxes.empty()) return;
+  _vertices.clear();
+  _indices.clear();
+  const auto opaque = FlatVertex::Paint(Vec4{1}, Brush::alpha);
+  for (const PixelBox& box : boxes) {
+    const auto quad = static_cast<std::uint32_t>(_vertices.size());
+    for (const glm::ivec2 corner : {box.min, glm::ivec2{box.max.x, box.min.y}, box.max, glm::ivec2{box.min.x, box.max.y}})
+      _vertices.push_back({{Vec2{corner}, 0}, Vec2{corner} / Vec2{pixels}, opaque});
+    _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+  }
+  Begin(_indices, glm::ortho(0.0f, static_cast<float>(pixels.x), 0.0f, static_cast<float>(pixels.y)));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
 PixelBox FlatPass::ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize) {
   const Vec4 canvas{canvasSize, canvasSize};
   const glm::ivec4 clip{glm::round(glm::clamp(batch.clip / canvas, 0.0f, 1.0f) * Vec4{pixels, pixels})};
