@@ -72,6 +72,22 @@ Bitmap Draw(const SpriteSource& sprite, glm::ivec2 size, Tone tone) {
   return bitmap;
 }
 
+/// Whether the middle of a sliced picture, and the pixel around it that filtering reaches, is wholly clear.
+bool HasClearMiddle(const SpriteSource& sprite, const Bitmap& bitmap) {
+  if (!sprite.IsSliced() || bitmap.pixels.empty()) return false;
+  const Vec2 scale = Vec2{bitmap.size} / sprite.size;
+  // Rows run down from the top.
+  const Vec2 topLeft = Vec2{sprite.slice.left, sprite.slice.top} * scale;
+  const Vec2 bottomRight = (sprite.size - Vec2{sprite.slice.right, sprite.slice.bottom}) * scale;
+  const glm::ivec2 first = glm::max(glm::ivec2{glm::floor(topLeft)} - 1, 0);
+  const glm::ivec2 end = glm::min(glm::ivec2{glm::ceil(bottomRight)} + 1, bitmap.size);
+  for (int y = first.y; y < end.y; ++y) {
+    const auto row = bitmap.pixels.begin() + (y * bitmap.size.x + first.x) * channels;
+    if (std::any_of(row, row + (end.x - first.x) * channels, [](std::uint8_t byte) { return byte != 0; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Vec3 Desaturated(Vec3 color) {
@@ -142,7 +158,11 @@ Region Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone) {
   const bool isLarge = Area(size) > Area(PageSize()) / largeShare || !FitsWell(size, PageSize());
   if (isLarge || sprite.isCostly) return LoosePicture(sprite, size, tone);
   const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, tone});
-  if (isNew) entry->second = Add(Draw(sprite, size, tone));
+  if (isNew) {
+    const Bitmap bitmap = Draw(sprite, size, tone);
+    entry->second = Add(bitmap);
+    entry->second.hasClearMiddle = HasClearMiddle(sprite, bitmap);
+  }
   return entry->second;
 }
 
@@ -151,12 +171,14 @@ Region Atlas::LoosePicture(const SpriteSource& sprite, glm::ivec2 size, Tone ton
   auto entry = _loose.find(key);
   if (entry == _loose.end()) {
     if (sprite.isCostly && _costlyAllowed-- <= 0) return {};
-    entry = _loose.emplace(key, Loose{std::make_unique<Texture>(Draw(sprite, size, tone))}).first;
+    Bitmap bitmap = Draw(sprite, size, tone);
+    const bool hasClearMiddle = HasClearMiddle(sprite, bitmap);
+    entry = _loose.emplace(key, Loose{std::make_unique<Texture>(std::move(bitmap)), hasClearMiddle}).first;
   }
   Loose& loose = entry->second;
   loose.lastShown = _pictureNumber;
   if (Area(loose.texture->Size()) == 0) return {};
-  return {loose.texture.get(), {{0, 1}, {1, 0}}};
+  return {.texture = loose.texture.get(), .uv = {{0, 1}, {1, 0}}, .hasClearMiddle = loose.hasClearMiddle};
 }
 
 Region Atlas::White(Texture* lastUsed) {

@@ -20,6 +20,7 @@ struct Region {
   Texture* texture = nullptr;  ///< Null when there is nothing to draw.
   Box uv;                      ///< `min` is the picture's bottom left.
   Box pixels;                  ///< For a glyph: its place from the pen.
+  bool hasClearMiddle = false;  ///< For a sliced picture: nothing shows in the part that stretches.
 };
 
 /// A tint can only darken, so these looks need pictures of their own.
@@ -52,6 +53,7 @@ class Atlas {
   /// A large or costly picture. It has a texture to itself, so that it can be dropped by itself.
   struct Loose {
     std::unique_ptr<Texture> texture;
+    bool hasClearMiddle = false;
     int lastShown = 0;
   };
 
