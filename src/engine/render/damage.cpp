@@ -13,7 +13,9 @@ namespace {
 /// Changed boxes are gathered on tiles of this side.
 constexpr int tileSide = 16;
 /// More boxes are joined, since each costs a pass over everything that touches it.
-constexpr int mostBoxes = 6;
+constexpr std::size_t mostBoxes = 6;
+/// The overlay is painted in a draw call for each of its few batches, so its boxes cost less.
+constexpr std::size_t mostOverlayBoxes = 16;
 constexpr std::size_t mostBoxesToJoin = 96;
 /// Beyond this part of the screen, painting it all costs less than painting boxes.
 constexpr double mostOfTheScreen = 0.6;
@@ -180,9 +182,9 @@ Damage::Repaint Damage::Since(const DrawList& list, const Overlay& overlay, Sett
   }
   std::swap(_lastItems, _items);
   if (!isSame) return {.everything = true};
-  Repaint repaint = Merge(_changed);
+  Repaint repaint = Merge(_changed, mostBoxes);
   if (!repaint.everything) {
-    const Repaint overlayRepaint = Merge(_overlayChanged);
+    const Repaint overlayRepaint = Merge(_overlayChanged, mostOverlayBoxes);
     repaint.overlay = overlayRepaint.everything ? std::vector{Whole(_setting->pixels)} : overlayRepaint.boxes;
   }
   return repaint;
@@ -311,7 +313,7 @@ void Damage::Compare(const std::vector<Item>& before, std::size_t beforeFirstSha
   changed(now, j, now.size());
 }
 
-Damage::Repaint Damage::Merge(const std::vector<PixelBox>& changed) const {
+Damage::Repaint Damage::Merge(const std::vector<PixelBox>& changed, std::size_t most) const {
   if (changed.empty()) return {};
   const glm::ivec2 pixels = _setting->pixels;
   std::vector<PixelBox> boxes = Tiles(changed, pixels).Boxes();
@@ -322,7 +324,7 @@ Damage::Repaint Damage::Merge(const std::vector<PixelBox>& changed) const {
     boxes[a] = boxes[a].Union(boxes[b]);
     boxes.erase(boxes.begin() + static_cast<long>(b));
   };
-  while (boxes.size() > mostBoxes) {
+  while (boxes.size() > most) {
     std::size_t best[2] = {0, 1};
     long leastWaste = std::numeric_limits<long>::max();
     for (std::size_t a = 0; a < boxes.size(); ++a) {

@@ -58,8 +58,8 @@ class Damage {
   /// The boxes of the items that are not in both lists in the same order. Shapes begin at `beforeFirstShape` in
   /// `before`.
   void Compare(const std::vector<Item>& before, std::size_t beforeFirstShape, const std::vector<Item>& now);
-  /// At most a few boxes that hold `changed`, or everything.
-  Repaint Merge(const std::vector<PixelBox>& changed) const;
+  /// At most `most` boxes that hold `changed`, or everything.
+  Repaint Merge(const std::vector<PixelBox>& changed, std::size_t most) const;
 
   std::optional<Setting> _setting;
   std::vector<Item> _items;
