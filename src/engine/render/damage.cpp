@@ -12,10 +12,15 @@ namespace {
 
 /// Changed boxes are gathered on tiles of this side.
 constexpr int tileSide = 16;
-/// More boxes are joined, since each costs a pass over everything that touches it.
-constexpr std::size_t mostBoxes = 6;
-/// The overlay is painted in a draw call for each of its few batches, so its boxes cost less.
-constexpr std::size_t mostOverlayBoxes = 16;
+/// Boxes are joined while there are too many, or while joining paints fewer pixels more than a box of its own would
+/// cost. A box of the scene costs a pass over everything that touches it; the overlay has a draw call for each of its
+/// few batches.
+struct Most {
+  std::size_t boxes;
+  long waste;
+};
+constexpr Most mostBoxes{12, 128 * 128};
+constexpr Most mostOverlayBoxes{16, 32 * 32};
 constexpr std::size_t mostBoxesToJoin = 96;
 /// Beyond this part of the screen, painting it all costs less than painting boxes.
 constexpr double mostOfTheScreen = 0.6;
@@ -122,15 +127,31 @@ Fingerprint PrintOf(const ModelDraw& draw) {
 /// Tiles of the screen that boxes touch.
 class Tiles {
  public:
-  Tiles(std::span<const PixelBox> boxes, glm::ivec2 pixels)
-      : _count((pixels + tileSide - 1) / tileSide), _marked(static_cast<std::size_t>(_count.x) * _count.y, false) {
+  explicit Tiles(glm::ivec2 pixels)
+      : _pixels(pixels),
+        _count((pixels + tileSide - 1) / tileSide),
+        _marked(static_cast<std::size_t>(_count.x) * _count.y, false) {}
+  Tiles(std::span<const PixelBox> boxes, glm::ivec2 pixels) : Tiles(pixels) {
     for (const PixelBox& box : boxes) {
       const PixelBox inside = box.Intersect(Whole(pixels));
-      if (inside.IsEmpty()) continue;
-      const glm::ivec2 first = inside.min / tileSide;
-      const glm::ivec2 end = (inside.max + tileSide - 1) / tileSide;
-      for (int y = first.y; y < end.y; ++y) std::fill_n(_marked.begin() + y * _count.x + first.x, end.x - first.x, true);
+      if (!inside.IsEmpty()) Mark(inside.min / tileSide, (inside.max + tileSide - 1) / tileSide);
     }
+  }
+
+  /// Only the tiles that lie wholly within.
+  void MarkWithin(PixelBox box) {
+    const PixelBox inside = box.Intersect(Whole(_pixels));
+    const glm::ivec2 end = glm::ivec2{inside.max.x == _pixels.x ? _count.x : inside.max.x / tileSide,
+                                      inside.max.y == _pixels.y ? _count.y : inside.max.y / tileSide};
+    Mark((inside.min + tileSide - 1) / tileSide, end);
+  }
+  Tiles& Add(const Tiles& other) {
+    std::ranges::transform(_marked, other._marked, _marked.begin(), std::logical_or{});
+    return *this;
+  }
+  Tiles& Remove(const Tiles& other) {
+    std::ranges::transform(_marked, other._marked, _marked.begin(), [](char a, char b) { return a && !b; });
+    return *this;
   }
 
   /// Runs of tiles in a row, joined with those of the same width just below. They may reach past the screen.
@@ -162,9 +183,69 @@ class Tiles {
   }
 
  private:
+  void Mark(glm::ivec2 first, glm::ivec2 end) {
+    for (int y = first.y; y < end.y; ++y) {
+      if (first.x < end.x) std::fill_n(_marked.begin() + y * _count.x + first.x, end.x - first.x, true);
+    }
+  }
+
+  glm::ivec2 _pixels;
   glm::ivec2 _count;
   std::vector<char> _marked;
 };
+
+/// What the overlay hides wholly, less a margin: the edge pass reads a little past what it paints, so it must not
+/// reach what is hidden and so not painted again.
+Tiles Hidden(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
+  constexpr int margin = 4;
+  Tiles hidden(pixels);
+  const Vec2 toPixels = Vec2{pixels} / canvasSize;
+  for (const Vec4& box : overlay.opaque) {
+    const glm::ivec2 min{glm::ceil(Vec2{box.x, box.y} * toPixels)};
+    const glm::ivec2 max{glm::floor(Vec2{box.z, box.w} * toPixels)};
+    hidden.MarkWithin(PixelBox{min + margin, max - margin});
+  }
+  return hidden;
+}
+
+/// At most `most` boxes that hold `changed`, or everything.
+Damage::Repaint Merge(const Tiles& changed, Most most, glm::ivec2 pixels) {
+  std::vector<PixelBox> boxes = changed.Boxes();
+  if (boxes.empty()) return {};
+  if (boxes.size() > mostBoxesToJoin) return {.everything = true};
+
+  // Joins the two that waste the least while there are too many, and then any that the joined one overlaps.
+  const auto join = [&](std::size_t a, std::size_t b) {
+    boxes[a] = boxes[a].Union(boxes[b]);
+    boxes.erase(boxes.begin() + static_cast<long>(b));
+  };
+  while (boxes.size() > 1) {
+    std::size_t best[2] = {0, 1};
+    long leastWaste = std::numeric_limits<long>::max();
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const long waste = boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
+        if (waste < leastWaste) leastWaste = waste, best[0] = a, best[1] = b;
+      }
+    }
+    if (boxes.size() <= most.boxes && leastWaste > most.waste) break;
+    join(best[0], best[1]);
+    for (std::size_t other = 0; other < boxes.size();) {
+      if (other != best[0] && !boxes[best[0]].Intersect(boxes[other]).IsEmpty()) {
+        join(best[0], other);
+        if (other < best[0]) --best[0];
+        other = 0;
+      } else {
+        ++other;
+      }
+    }
+  }
+
+  long area = 0;
+  for (PixelBox& box : boxes) area += (box = box.Intersect(Whole(pixels))).Area();
+  if (area > mostOfTheScreen * Whole(pixels).Area()) return {.everything = true};
+  return {.boxes = std::move(boxes)};
+}
 
 }  // namespace
 
@@ -182,10 +263,14 @@ Damage::Repaint Damage::Since(const DrawList& list, const Overlay& overlay, Sett
   }
   std::swap(_lastItems, _items);
   if (!isSame) return {.everything = true};
-  Repaint repaint = Merge(_changed, mostBoxes);
+  const glm::ivec2 pixels = _setting->pixels;
+  const Tiles shapes(_overlayChanged, pixels);
+  // What changes behind the overlay is left as it was until the overlay there changes.
+  Tiles all(_changed, pixels);
+  Repaint repaint = Merge(all.Remove(Hidden(overlay, pixels, _setting->canvasSize)).Add(shapes), mostBoxes, pixels);
   if (!repaint.everything) {
-    const Repaint overlayRepaint = Merge(_overlayChanged, mostOverlayBoxes);
-    repaint.overlay = overlayRepaint.everything ? std::vector{Whole(_setting->pixels)} : overlayRepaint.boxes;
+    const Repaint overlayRepaint = Merge(shapes, mostOverlayBoxes, pixels);
+    repaint.overlay = overlayRepaint.everything ? std::vector{Whole(pixels)} : overlayRepaint.boxes;
   }
   return repaint;
 }
@@ -277,9 +362,7 @@ void Damage::Compare(const std::vector<Item>& before, std::size_t beforeFirstSha
   const auto changed = [&](const std::vector<Item>& items, std::size_t from, std::size_t to) {
     const std::size_t firstShape = &items == &before ? beforeFirstShape : _firstItems.back();
     for (std::size_t i = from; i < to; ++i) {
-      if (items[i].box.IsEmpty()) continue;
-      _changed.push_back(items[i].box);
-      if (i >= firstShape) _overlayChanged.push_back(items[i].box);
+      if (!items[i].box.IsEmpty()) (i < firstShape ? _changed : _overlayChanged).push_back(items[i].box);
     }
   };
   const auto find = [](const std::vector<Item>& items, std::size_t from, const Item& item) {
@@ -311,44 +394,6 @@ void Damage::Compare(const std::vector<Item>& before, std::size_t beforeFirstSha
   }
   changed(before, i, before.size());
   changed(now, j, now.size());
-}
-
-Damage::Repaint Damage::Merge(const std::vector<PixelBox>& changed, std::size_t most) const {
-  if (changed.empty()) return {};
-  const glm::ivec2 pixels = _setting->pixels;
-  std::vector<PixelBox> boxes = Tiles(changed, pixels).Boxes();
-  if (boxes.size() > mostBoxesToJoin) return {.everything = true};
-
-  // Joins the two that waste the least while there are too many, and then any that the joined one overlaps.
-  const auto join = [&](std::size_t a, std::size_t b) {
-    boxes[a] = boxes[a].Union(boxes[b]);
-    boxes.erase(boxes.begin() + static_cast<long>(b));
-  };
-  while (boxes.size() > most) {
-    std::size_t best[2] = {0, 1};
-    long leastWaste = std::numeric_limits<long>::max();
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-        const long waste = boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
-        if (waste < leastWaste) leastWaste = waste, best[0] = a, best[1] = b;
-      }
-    }
-    join(best[0], best[1]);
-    for (std::size_t other = 0; other < boxes.size();) {
-      if (other != best[0] && !boxes[best[0]].Intersect(boxes[other]).IsEmpty()) {
-        join(best[0], other);
-        if (other < best[0]) --best[0];
-        other = 0;
-      } else {
-        ++other;
-      }
-    }
-  }
-
-  long area = 0;
-  for (PixelBox& box : boxes) area += (box = box.Intersect(Whole(pixels))).Area();
-  if (area > mostOfTheScreen * Whole(pixels).Area()) return {.everything = true};
-  return {.boxes = std::move(boxes)};
 }
 
 }  // namespace engine

@@ -58,15 +58,13 @@ class Damage {
   /// The boxes of the items that are not in both lists in the same order. Shapes begin at `beforeFirstShape` in
   /// `before`.
   void Compare(const std::vector<Item>& before, std::size_t beforeFirstShape, const std::vector<Item>& now);
-  /// At most `most` boxes that hold `changed`, or everything.
-  Repaint Merge(const std::vector<PixelBox>& changed, std::size_t most) const;
 
   std::optional<Setting> _setting;
   std::vector<Item> _items;
   std::vector<Item> _lastItems;
   /// Of each model and stroke of the last list, in `_lastItems`, and then the end of them, where its shapes begin.
   std::vector<std::size_t> _firstItems;
-  std::vector<PixelBox> _changed;
+  std::vector<PixelBox> _changed;  ///< Of the scene.
   std::vector<PixelBox> _overlayChanged;
 };
 

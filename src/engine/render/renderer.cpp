@@ -73,6 +73,7 @@ const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   _overlay.batches.clear();
   _overlay.shapes.clear();
   _overlay.screens.clear();
+  _overlay.opaque.clear();
   World::Current().System<OverlayPainters>().onPaint(_overlay);
 
   _stats = {};
