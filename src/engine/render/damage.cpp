@@ -200,11 +200,7 @@ Tiles Hidden(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
   constexpr int margin = 4;
   Tiles hidden(pixels);
   const Vec2 toPixels = Vec2{pixels} / canvasSize;
-  for (const Vec4& box : overlay.opaque) {
-    const glm::ivec2 min{glm::ceil(Vec2{box.x, box.y} * toPixels)};
-    const glm::ivec2 max{glm::floor(Vec2{box.z, box.w} * toPixels)};
-    hidden.MarkWithin(PixelBox{min + margin, max - margin});
-  }
+  for (const Overlay::Cover& cover : overlay.opaque) hidden.MarkWithin(FlatPass::Within(cover, toPixels).Grown(-margin));
   return hidden;
 }
 

@@ -89,6 +89,17 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
     }
   }
 
+  // What lies under a shape that hides the whole of a box does not show there.
+  std::vector<std::pair<PixelBox, std::uint32_t>> covers;
+  for (const Overlay::Cover& cover : overlay.opaque) covers.emplace_back(Within(cover, toPixels), cover.shape);
+  const auto firstShownIn = [&](PixelBox part) {
+    std::uint32_t first = 0;
+    for (const auto& [covered, shape] : covers) {
+      if (covered.Intersect(part) == part) first = std::max(first, shape);
+    }
+    return first;
+  };
+
   struct Call {
     Texture* texture;
     PixelBox part;
@@ -108,8 +119,9 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
       const PixelBox part = clip.Intersect(box);
       if (part.IsEmpty()) continue;
       const std::size_t first = _indices.size();
+      const std::uint32_t shownFrom = firstShownIn(part);
       for (auto reaching = batchShapes; reaching != shape; ++reaching) {
-        if (reaching->box.Intersect(part).IsEmpty()) continue;
+        if (reaching - shapes.begin() < shownFrom || reaching->box.Intersect(part).IsEmpty()) continue;
         const auto from = overlay.indices.begin() + reaching->firstIndex;
         _indices.insert(_indices.end(), from, from + reaching->indexCount);
       }
@@ -144,6 +156,11 @@ void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const Pi
   glDisable(GL_SCISSOR_TEST);
   glBindTexture(GL_TEXTURE_2D, texture);
   gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
+PixelBox FlatPass::Within(const Overlay::Cover& cover, Vec2 toPixels) {
+  return {glm::ivec2{glm::ceil(Vec2{cover.box.x, cover.box.y} * toPixels)},
+          glm::ivec2{glm::floor(Vec2{cover.box.z, cover.box.w} * toPixels)}};
 }
 
 PixelBox FlatPass::ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize) {

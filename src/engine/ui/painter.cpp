@@ -120,7 +120,7 @@ void Painter::Fan(Texture* texture, std::span<const OverlayVertex> vertices, boo
   // Only a quad that stands square covers its box.
   const bool isSquare = vertices.size() == 4 && matrix[0].y == 0 && matrix[1].x == 0;
   if (isOpaque && isSquare && !(covered = covered.Intersect(_state.clip)).IsEmpty())
-    _overlay.opaque.push_back({covered.min, covered.max});
+    _overlay.opaque.push_back({{covered.min, covered.max}, static_cast<std::uint32_t>(_overlay.shapes.size() - 1)});
   for (std::uint32_t i = 2; i < vertices.size(); ++i) {
     _overlay.indices.insert(_overlay.indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount += 3;
