@@ -200,7 +200,8 @@ Tiles Hidden(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
   constexpr int margin = 4;
   Tiles hidden(pixels);
   const Vec2 toPixels = Vec2{pixels} / canvasSize;
-  for (const Overlay::Cover& cover : overlay.opaque) hidden.MarkWithin(FlatPass::Within(cover, toPixels).Grown(-margin));
+  for (const Overlay::Cover& cover : overlay.opaque)
+    hidden.MarkWithin(FlatPass::Within(cover, toPixels).Grown(-margin));
   return hidden;
 }
 

@@ -147,7 +147,8 @@ void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const Pi
   const auto opaque = FlatVertex::Paint(Vec4{1}, Brush::alpha);
   for (const PixelBox& box : boxes) {
     const auto quad = static_cast<std::uint32_t>(_vertices.size());
-    for (const glm::ivec2 corner : {box.min, glm::ivec2{box.max.x, box.min.y}, box.max, glm::ivec2{box.min.x, box.max.y}})
+    for (const glm::ivec2 corner :
+         {box.min, glm::ivec2{box.max.x, box.min.y}, box.max, glm::ivec2{box.min.x, box.max.y}})
       _vertices.push_back({{Vec2{corner}, 0}, Vec2{corner} / Vec2{pixels}, opaque});
     _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
   }

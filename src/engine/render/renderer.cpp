@@ -94,11 +94,7 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
     _underEdges.reset();
     _underEdges.emplace(picture);
     _overlayLayer.reset();
-    _overlayLayer.emplace(picture);
-    glBindTexture(GL_TEXTURE_2D, *_overlayLayer->ColorTexture());
-    // It is only ever read texel for texel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _overlayLayer.emplace(picture.Size(), gl::Target::ColorAlone{});
     _damage.Forget();
   }
   if (!_changesOnly) _damage.Forget();

@@ -63,7 +63,7 @@ class Renderer {
   /// The last live picture as it was before the edge pass, which reads it around what changed. It shares the
   /// picture's depth, of which only the part being drawn matters.
   std::optional<gl::Target> _underEdges;
-  /// The overlay of the last live picture alone, with its alpha multiplied in, which is laid over each box.
+  /// The overlay of the last live picture alone, with its alpha multiplied in, which is laid over each repainted box.
   std::optional<gl::Target> _overlayLayer;
   std::uint64_t _underEdgesOf = 0;  ///< The serial of the picture.
   std::optional<gl::Target> _multisampled;

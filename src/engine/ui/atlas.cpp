@@ -184,7 +184,8 @@ Region Atlas::LoosePicture(const SpriteSource& sprite, glm::ivec2 size, Tone ton
     Bitmap bitmap = Draw(sprite, size, tone);
     Region cover;
     Cover(sprite, bitmap, cover);
-    entry = _loose.emplace(key, Loose{std::make_unique<Texture>(std::move(bitmap)), cover.isClear, cover.isOpaque}).first;
+    entry =
+        _loose.emplace(key, Loose{std::make_unique<Texture>(std::move(bitmap)), cover.isClear, cover.isOpaque}).first;
   }
   Loose& loose = entry->second;
   loose.lastShown = _pictureNumber;
