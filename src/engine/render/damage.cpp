@@ -12,8 +12,15 @@ namespace {
 
 /// Changed boxes are gathered on tiles of this side.
 constexpr int tileSide = 16;
-/// More boxes are joined, since each costs a pass over everything that touches it.
-constexpr int mostBoxes = 6;
+/// Boxes are joined while there are too many, or while joining paints fewer pixels more than a box of its own would
+/// cost. A box of the scene costs a pass over everything that touches it; the overlay has a draw call for each of its
+/// few batches.
+struct Most {
+  std::size_t boxes;
+  long waste;
+};
+constexpr Most mostBoxes{12, 128 * 128};
+constexpr Most mostOverlayBoxes{16, 32 * 32};
 constexpr std::size_t mostBoxesToJoin = 96;
 /// Beyond this part of the screen, painting it all costs less than painting boxes.
 constexpr double mostOfTheScreen = 0.6;
@@ -117,20 +124,152 @@ Fingerprint PrintOf(const ModelDraw& draw) {
   return print.Add(draw.material).Add(draw.flash).Add(draw.blend).Add(draw.outlined).Add(draw.distance);
 }
 
+/// Tiles of the screen that boxes touch.
+class Tiles {
+ public:
+  explicit Tiles(glm::ivec2 pixels)
+      : _pixels(pixels),
+        _count((pixels + tileSide - 1) / tileSide),
+        _marked(static_cast<std::size_t>(_count.x) * _count.y, false) {}
+  Tiles(std::span<const PixelBox> boxes, glm::ivec2 pixels) : Tiles(pixels) {
+    for (const PixelBox& box : boxes) {
+      const PixelBox inside = box.Intersect(Whole(pixels));
+      if (!inside.IsEmpty()) Mark(inside.min / tileSide, (inside.max + tileSide - 1) / tileSide);
+    }
+  }
+
+  /// Only the tiles that lie wholly within.
+  void MarkWithin(PixelBox box) {
+    const PixelBox inside = box.Intersect(Whole(_pixels));
+    const glm::ivec2 end = glm::ivec2{inside.max.x == _pixels.x ? _count.x : inside.max.x / tileSide,
+                                      inside.max.y == _pixels.y ? _count.y : inside.max.y / tileSide};
+    Mark((inside.min + tileSide - 1) / tileSide, end);
+  }
+  Tiles& Add(const Tiles& other) {
+    std::ranges::transform(_marked, other._marked, _marked.begin(), std::logical_or{});
+    return *this;
+  }
+  Tiles& Remove(const Tiles& other) {
+    std::ranges::transform(_marked, other._marked, _marked.begin(), [](char a, char b) { return a && !b; });
+    return *this;
+  }
+
+  /// Runs of tiles in a row, joined with those of the same width just below. They may reach past the screen.
+  std::vector<PixelBox> Boxes() const {
+    std::vector<PixelBox> boxes;
+    std::vector<std::size_t> open;
+    for (int y = 0; y < _count.y; ++y) {
+      std::vector<std::size_t> stillOpen;
+      const auto row = _marked.begin() + y * _count.x;
+      const auto rowEnd = row + _count.x;
+      for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
+        const int x = static_cast<int>(run - row);
+        run = std::find(run, rowEnd, false);
+        const PixelBox box{glm::ivec2{x, y} * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
+        const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+          return boxes[index].min.x == box.min.x && boxes[index].max.x == box.max.x;
+        });
+        if (above != open.end()) {
+          boxes[*above].max.y = box.max.y;
+          stillOpen.push_back(*above);
+        } else {
+          stillOpen.push_back(boxes.size());
+          boxes.push_back(box);
+        }
+      }
+      open = std::move(stillOpen);
+    }
+    return boxes;
+  }
+
+ private:
+  void Mark(glm::ivec2 first, glm::ivec2 end) {
+    for (int y = first.y; y < end.y; ++y) {
+      if (first.x < end.x) std::fill_n(_marked.begin() + y * _count.x + first.x, end.x - first.x, true);
+    }
+  }
+
+  glm::ivec2 _pixels;
+  glm::ivec2 _count;
+  std::vector<char> _marked;
+};
+
+/// What the overlay hides wholly, less a margin: the edge pass reads a little past what it paints, so it must not
+/// reach what is hidden and so not painted again.
+Tiles Hidden(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
+  constexpr int margin = 4;
+  Tiles hidden(pixels);
+  const Vec2 toPixels = Vec2{pixels} / canvasSize;
+  for (const Overlay::Cover& cover : overlay.opaque)
+    hidden.MarkWithin(FlatPass::Within(cover, toPixels).Grown(-margin));
+  return hidden;
+}
+
+/// At most `most` boxes that hold `changed`, or everything.
+Damage::Repaint Merge(const Tiles& changed, Most most, glm::ivec2 pixels) {
+  std::vector<PixelBox> boxes = changed.Boxes();
+  if (boxes.empty()) return {};
+  if (boxes.size() > mostBoxesToJoin) return {.everything = true};
+
+  // Joins the two that waste the least while there are too many, and then any that the joined one overlaps.
+  const auto join = [&](std::size_t a, std::size_t b) {
+    boxes[a] = boxes[a].Union(boxes[b]);
+    boxes.erase(boxes.begin() + static_cast<long>(b));
+  };
+  while (boxes.size() > 1) {
+    std::size_t best[2] = {0, 1};
+    long leastWaste = std::numeric_limits<long>::max();
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const long waste = boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
+        if (waste < leastWaste) leastWaste = waste, best[0] = a, best[1] = b;
+      }
+    }
+    if (boxes.size() <= most.boxes && leastWaste > most.waste) break;
+    join(best[0], best[1]);
+    for (std::size_t other = 0; other < boxes.size();) {
+      if (other != best[0] && !boxes[best[0]].Intersect(boxes[other]).IsEmpty()) {
+        join(best[0], other);
+        if (other < best[0]) --best[0];
+        other = 0;
+      } else {
+        ++other;
+      }
+    }
+  }
+
+  long area = 0;
+  for (PixelBox& box : boxes) area += (box = box.Intersect(Whole(pixels))).Area();
+  if (area > mostOfTheScreen * Whole(pixels).Area()) return {.everything = true};
+  return {.boxes = std::move(boxes)};
+}
+
 }  // namespace
 
 Damage::Repaint Damage::Since(const DrawList& list, const Overlay& overlay, Setting setting, PixelBox scenery,
                               DeviceMeshes& meshes) {
   const bool isSame = _setting == setting;
   _setting = std::move(setting);
+  const std::size_t lastFirstShape = _firstItems.empty() ? 0 : _firstItems.back();
   Gather(list, overlay, meshes);
   _changed.clear();
+  _overlayChanged.clear();
   if (isSame) {
     if (!scenery.IsEmpty()) _changed.push_back(scenery);
-    Compare(_lastItems, _items);
+    Compare(_lastItems, lastFirstShape, _items);
   }
   std::swap(_lastItems, _items);
-  return isSame ? Merge() : Repaint{.everything = true};
+  if (!isSame) return {.everything = true};
+  const glm::ivec2 pixels = _setting->pixels;
+  const Tiles shapes(_overlayChanged, pixels);
+  // What changes behind the overlay is left as it was until the overlay there changes.
+  Tiles all(_changed, pixels);
+  Repaint repaint = Merge(all.Remove(Hidden(overlay, pixels, _setting->canvasSize)).Add(shapes), mostBoxes, pixels);
+  if (!repaint.everything) {
+    const Repaint overlayRepaint = Merge(shapes, mostOverlayBoxes, pixels);
+    repaint.overlay = overlayRepaint.everything ? std::vector{Whole(pixels)} : overlayRepaint.boxes;
+  }
+  return repaint;
 }
 
 void Damage::Gather(const DrawList& list, const Overlay& overlay, DeviceMeshes& meshes) {
@@ -202,11 +341,25 @@ DrawList Damage::Within(const DrawList& list, PixelBox box) const {
   return part;
 }
 
+std::vector<PixelBox> Damage::UnderOverlay(std::span<const PixelBox> boxes) const {
+  std::vector<PixelBox> shapes;
+  for (auto item = _lastItems.begin() + static_cast<long>(_firstItems.back()); item != _lastItems.end(); ++item)
+    shapes.push_back(item->box);
+  std::vector<PixelBox> parts;
+  for (const PixelBox& covered : Tiles(shapes, _setting->pixels).Boxes()) {
+    for (const PixelBox& box : boxes) {
+      if (const PixelBox part = covered.Intersect(box); !part.IsEmpty()) parts.push_back(part);
+    }
+  }
+  return parts;
+}
+
 // Items are matched only forwards in both lists, so those matched keep their order.
-void Damage::Compare(const std::vector<Item>& before, const std::vector<Item>& now) {
+void Damage::Compare(const std::vector<Item>& before, std::size_t beforeFirstShape, const std::vector<Item>& now) {
   const auto changed = [&](const std::vector<Item>& items, std::size_t from, std::size_t to) {
+    const std::size_t firstShape = &items == &before ? beforeFirstShape : _firstItems.back();
     for (std::size_t i = from; i < to; ++i) {
-      if (!items[i].box.IsEmpty()) _changed.push_back(items[i].box);
+      if (!items[i].box.IsEmpty()) (i < firstShape ? _changed : _overlayChanged).push_back(items[i].box);
     }
   };
   const auto find = [](const std::vector<Item>& items, std::size_t from, const Item& item) {
@@ -238,76 +391,6 @@ void Damage::Compare(const std::vector<Item>& before, const std::vector<Item>& n
   }
   changed(before, i, before.size());
   changed(now, j, now.size());
-}
-
-Damage::Repaint Damage::Merge() const {
-  if (_changed.empty()) return {};
-  const glm::ivec2 pixels = _setting->pixels;
-  const glm::ivec2 tiles = (pixels + tileSide - 1) / tileSide;
-  std::vector<char> marked(static_cast<std::size_t>(tiles.x) * tiles.y, false);
-  for (const PixelBox& box : _changed) {
-    const PixelBox inside = box.Intersect(Whole(pixels));
-    if (inside.IsEmpty()) continue;
-    const glm::ivec2 first = inside.min / tileSide;
-    const glm::ivec2 end = (inside.max + tileSide - 1) / tileSide;
-    for (int y = first.y; y < end.y; ++y) std::fill_n(marked.begin() + y * tiles.x + first.x, end.x - first.x, true);
-  }
-
-  // Runs of tiles in a row, joined with those of the same width just below.
-  std::vector<PixelBox> boxes;
-  std::vector<std::size_t> open;
-  for (int y = 0; y < tiles.y; ++y) {
-    std::vector<std::size_t> stillOpen;
-    const auto row = marked.begin() + y * tiles.x;
-    for (auto run = std::find(row, row + tiles.x, true); run != row + tiles.x;
-         run = std::find(run, row + tiles.x, true)) {
-      const int x = static_cast<int>(run - row);
-      run = std::find(run, row + tiles.x, false);
-      const PixelBox box{glm::ivec2{x, y} * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
-      const auto above = std::ranges::find_if(
-          open, [&](std::size_t index) { return boxes[index].min.x == box.min.x && boxes[index].max.x == box.max.x; });
-      if (above != open.end()) {
-        boxes[*above].max.y = box.max.y;
-        stillOpen.push_back(*above);
-      } else {
-        stillOpen.push_back(boxes.size());
-        boxes.push_back(box);
-      }
-    }
-    open = std::move(stillOpen);
-  }
-  if (boxes.size() > mostBoxesToJoin) return {.everything = true};
-
-  // Joins the two that waste the least while there are too many, and then any that the joined one overlaps.
-  const auto join = [&](std::size_t a, std::size_t b) {
-    boxes[a] = boxes[a].Union(boxes[b]);
-    boxes.erase(boxes.begin() + static_cast<long>(b));
-  };
-  while (boxes.size() > mostBoxes) {
-    std::size_t best[2] = {0, 1};
-    long leastWaste = std::numeric_limits<long>::max();
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-        const long waste = boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
-        if (waste < leastWaste) leastWaste = waste, best[0] = a, best[1] = b;
-      }
-    }
-    join(best[0], best[1]);
-    for (std::size_t other = 0; other < boxes.size();) {
-      if (other != best[0] && !boxes[best[0]].Intersect(boxes[other]).IsEmpty()) {
-        join(best[0], other);
-        if (other < best[0]) --best[0];
-        other = 0;
-      } else {
-        ++other;
-      }
-    }
-  }
-
-  long area = 0;
-  for (PixelBox& box : boxes) area += (box = box.Intersect(Whole(pixels))).Area();
-  if (area > mostOfTheScreen * Whole(pixels).Area()) return {.everything = true};
-  return {.boxes = std::move(boxes)};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/device_meshes.h"
@@ -32,6 +33,8 @@ class Damage {
   struct Repaint {
     bool everything = false;
     std::vector<PixelBox> boxes;
+    /// Where the overlay changed, which they hold; these may reach past them.
+    std::vector<PixelBox> overlay;
   };
 
   /// Since the last call. `scenery` is the part of the kept scenery that changed.
@@ -40,6 +43,8 @@ class Damage {
   void Forget() { _setting.reset(); }
   /// What of `list`, which the last call was given, can touch `box`.
   DrawList Within(const DrawList& list, PixelBox box) const;
+  /// The parts of `boxes` that the overlay of the last call can touch, in tiles.
+  std::vector<PixelBox> UnderOverlay(std::span<const PixelBox> boxes) const;
 
  private:
   struct Item {
@@ -50,16 +55,17 @@ class Damage {
   };
 
   void Gather(const DrawList& list, const Overlay& overlay, DeviceMeshes& meshes);
-  /// The boxes of the items that are not in both lists in the same order.
-  void Compare(const std::vector<Item>& before, const std::vector<Item>& now);
-  Repaint Merge() const;
+  /// The boxes of the items that are not in both lists in the same order. Shapes begin at `beforeFirstShape` in
+  /// `before`.
+  void Compare(const std::vector<Item>& before, std::size_t beforeFirstShape, const std::vector<Item>& now);
 
   std::optional<Setting> _setting;
   std::vector<Item> _items;
   std::vector<Item> _lastItems;
-  /// Of each model and stroke of the last list, in `_lastItems`, and then the end of them.
+  /// Of each model and stroke of the last list, in `_lastItems`, and then the end of them, where its shapes begin.
   std::vector<std::size_t> _firstItems;
-  std::vector<PixelBox> _changed;
+  std::vector<PixelBox> _changed;  ///< Of the scene.
+  std::vector<PixelBox> _overlayChanged;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   DrawOverlay(overlay, pixels, canvasSize, {&whole, 1});
 }
 
+// Each box has only the shapes that reach it: the rasteriser would set up every triangle of a batch for each box.
 void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
                            std::span<const PixelBox> boxes) {
   if (overlay.indices.empty()) return;
@@ -55,22 +56,112 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   for (const OverlayVertex& vertex : overlay.vertices) {
     _vertices.push_back({{vertex.position, 0}, vertex.uv, FlatVertex::Paint(vertex.color, Brush::alpha)});
   }
-  Begin(overlay.indices, glm::ortho(0.0f, canvasSize.x, 0.0f, canvasSize.y));
-  glDisable(GL_DEPTH_TEST);
 
-  std::size_t first = 0;
+  struct Shape {
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+    PixelBox box;
+  };
+  const Vec2 toPixels = Vec2{pixels} / canvasSize;
+  std::vector<Shape> shapes;
+  std::uint32_t firstIndex = 0;
+  for (std::size_t shape = 0; shape < overlay.shapes.size(); ++shape) {
+    const std::uint32_t first = overlay.shapes[shape];
+    const auto end = shape + 1 < overlay.shapes.size() ? overlay.shapes[shape + 1]
+                                                       : static_cast<std::uint32_t>(overlay.vertices.size());
+    Vec2 min{std::numeric_limits<float>::infinity()};
+    Vec2 max{-std::numeric_limits<float>::infinity()};
+    for (std::uint32_t i = first; i < end; ++i) {
+      min = glm::min(min, overlay.vertices[i].position * toPixels);
+      max = glm::max(max, overlay.vertices[i].position * toPixels);
+    }
+    const std::uint32_t indexCount = 3 * (end - first - 2);
+    shapes.push_back({firstIndex, indexCount, {glm::ivec2{glm::floor(min)} - 1, glm::ivec2{glm::ceil(max)} + 1}});
+    firstIndex += indexCount;
+  }
+  // Without its shapes, each batch is one.
+  if (firstIndex != overlay.indices.size()) {
+    shapes.clear();
+    firstIndex = 0;
+    for (const OverlayBatch& batch : overlay.batches) {
+      shapes.push_back({firstIndex, batch.indexCount, {{0, 0}, pixels}});
+      firstIndex += batch.indexCount;
+    }
+  }
+
+  // What lies under a shape that hides the whole of a box does not show there.
+  std::vector<std::pair<PixelBox, std::uint32_t>> covers;
+  for (const Overlay::Cover& cover : overlay.opaque) covers.emplace_back(Within(cover, toPixels), cover.shape);
+  const auto firstShownIn = [&](PixelBox part) {
+    std::uint32_t first = 0;
+    for (const auto& [covered, shape] : covers) {
+      if (covered.Intersect(part) == part) first = std::max(first, shape);
+    }
+    return first;
+  };
+
+  struct Call {
+    Texture* texture;
+    PixelBox part;
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<Call> calls;
+  _indices.clear();
+  auto shape = shapes.begin();
+  std::uint32_t batchStart = 0;
   for (const OverlayBatch& batch : overlay.batches) {
+    const auto batchShapes = shape;
+    while (shape != shapes.end() && shape->firstIndex < batchStart + batch.indexCount) ++shape;
+    batchStart += batch.indexCount;
     const PixelBox clip = ClipOf(batch, pixels, canvasSize);
     for (const PixelBox& box : boxes) {
       const PixelBox part = clip.Intersect(box);
       if (part.IsEmpty()) continue;
-      gl::Scissor(part);
-      TextureUploader::Bind(*batch.texture);
-      gl::DrawTriangles(first, batch.indexCount, _stats);
+      const std::size_t first = _indices.size();
+      const std::uint32_t shownFrom = firstShownIn(part);
+      for (auto reaching = batchShapes; reaching != shape; ++reaching) {
+        if (reaching - shapes.begin() < shownFrom || reaching->box.Intersect(part).IsEmpty()) continue;
+        const auto from = overlay.indices.begin() + reaching->firstIndex;
+        _indices.insert(_indices.end(), from, from + reaching->indexCount);
+      }
+      if (_indices.size() > first) calls.push_back({batch.texture, part, first, _indices.size() - first});
     }
-    first += batch.indexCount;
+  }
+  if (calls.empty()) return;
+
+  Begin(_indices, glm::ortho(0.0f, canvasSize.x, 0.0f, canvasSize.y));
+  glDisable(GL_DEPTH_TEST);
+  for (const Call& call : calls) {
+    gl::Scissor(call.part);
+    TextureUploader::Bind(*call.texture);
+    gl::DrawTriangles(call.first, call.count, _stats);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes) {
+  if (boxes.empty()) return;
+  _vertices.clear();
+  _indices.clear();
+  const auto opaque = FlatVertex::Paint(Vec4{1}, Brush::alpha);
+  for (const PixelBox& box : boxes) {
+    const auto quad = static_cast<std::uint32_t>(_vertices.size());
+    for (const glm::ivec2 corner :
+         {box.min, glm::ivec2{box.max.x, box.min.y}, box.max, glm::ivec2{box.min.x, box.max.y}})
+      _vertices.push_back({{Vec2{corner}, 0}, Vec2{corner} / Vec2{pixels}, opaque});
+    _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+  }
+  Begin(_indices, glm::ortho(0.0f, static_cast<float>(pixels.x), 0.0f, static_cast<float>(pixels.y)));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
+PixelBox FlatPass::Within(const Overlay::Cover& cover, Vec2 toPixels) {
+  return {glm::ivec2{glm::ceil(Vec2{cover.box.x, cover.box.y} * toPixels)},
+          glm::ivec2{glm::floor(Vec2{cover.box.z, cover.box.w} * toPixels)}};
 }
 
 PixelBox FlatPass::ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize) {

@@ -19,6 +19,10 @@ class FlatPass {
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
   /// Only what falls within `boxes`, which do not overlap.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const PixelBox> boxes);
+  /// Lays `texture`, whose alpha is multiplied in and which has the picture's size, over it within `boxes`.
+  void DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes);
+  /// The pixels that `cover` covers wholly.
+  static PixelBox Within(const Overlay::Cover& cover, Vec2 toPixels);
   /// Where a batch's clip rectangle lies.
   static PixelBox ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize);
 

@@ -126,6 +126,19 @@ Target::Target(const Target& depthOf) : _size(depthOf._size) {
   CheckComplete(_size);
 }
 
+Target::Target(glm::ivec2 size, ColorAlone) : _size(size) {
+  glBindTexture(GL_TEXTURE_2D, _colorTexture.emplace(Name::Texture));
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *_colorTexture, 0);
+  CheckComplete(_size);
+}
+
 void Target::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, _size.x, _size.y);

@@ -67,6 +67,9 @@ class Target {
   explicit Target(glm::ivec2 size, int samples = 0);
   /// Draws into the depth of `other`, which must outlive it. Its colour is a filtered texture, which can be read.
   explicit Target(const Target& depthOf);
+  struct ColorAlone {};
+  /// Colour alone, in a texture that is read texel for texel.
+  Target(glm::ivec2 size, ColorAlone);
 
   /// No two targets have the same.
   std::uint64_t Serial() const { return _serial; }

@@ -35,6 +35,12 @@ struct Overlay {
   std::vector<std::uint32_t> shapes;
   /// What is shown at the top of each canvas: its pages and popups.
   std::vector<const void*> screens;
+  /// Shapes that hide what is behind them wholly within a box: left, bottom, right and top in canvas units.
+  struct Cover {
+    Vec4 box;
+    std::uint32_t shape;
+  };
+  std::vector<Cover> opaque;
 };
 
 /// The world system that the renderer asks for the overlay, before it draws anything else of a picture.

@@ -73,12 +73,13 @@ const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   _overlay.batches.clear();
   _overlay.shapes.clear();
   _overlay.screens.clear();
+  _overlay.opaque.clear();
   World::Current().System<OverlayPainters>().onPaint(_overlay);
 
   _stats = {};
   _meshes.BeginPicture();
   const DrawList list = GatherScene();
-  if (quality == Quality::Fast && _liveQuality == Quality::Fast && _changesOnly) return DrawChanges(list);
+  if (quality == Quality::Fast && _liveQuality == Quality::Fast) return DrawChanges(list);
   // Without a camera there are no edges to smooth.
   const gl::Target& picture = DrawSceneAlone(list, Camera::Main() ? quality : Quality::Fast);
   _flats.DrawOverlay(_overlay, picture.Size(), Input::Current().CanvasSize());
@@ -92,8 +93,11 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
   if (std::exchange(_underEdgesOf, picture.Serial()) != picture.Serial()) {
     _underEdges.reset();
     _underEdges.emplace(picture);
+    _overlayLayer.reset();
+    _overlayLayer.emplace(picture.Size(), gl::Target::ColorAlone{});
     _damage.Forget();
   }
+  if (!_changesOnly) _damage.Forget();
   gl::Name::DeleteDiscarded();
   glDisable(GL_SCISSOR_TEST);
 
@@ -102,18 +106,20 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
                                 list.light, !list.scenery.empty(), _overlay.screens};
   const Damage::Repaint repaint = _damage.Since(list, _overlay, setting, scenery, _meshes);
   if (repaint.everything) {
-    DrawBoxes(list, {{{0, 0}, pixels}}, true);
+    const std::vector<PixelBox> whole{{{0, 0}, pixels}};
+    DrawBoxes(list, {.boxes = whole, .overlay = whole}, true);
   } else {
     _stats.repainted = 0;
     for (const PixelBox& box : repaint.boxes)
       _stats.repainted += static_cast<double>(box.Area()) / (pixels.x * pixels.y);
-    if (!repaint.boxes.empty()) DrawBoxes(list, repaint.boxes, false);
+    if (!repaint.boxes.empty()) DrawBoxes(list, repaint, false);
   }
   return *_picture;
 }
 
 // Each step is done for all boxes at once, so that the rasteriser seldom has to finish its work in between.
-void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxes, bool isWhole) {
+void Renderer::DrawBoxes(const DrawList& list, const Damage::Repaint& repaint, bool isWhole) {
+  const std::vector<PixelBox>& boxes = repaint.boxes;
   const Input& input = Input::Current();
   const float outline = outlineWidth * input.PixelsPerUnit();
   const glm::ivec2 pixels = _picture->Size();
@@ -136,8 +142,21 @@ void Renderer::DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxe
     gl::Scissor(boxes[i]);
     DrawOverEdges(part(i), Quality::Fast);
   }
-  _flats.DrawOverlay(_overlay, pixels, input.CanvasSize(), boxes);
   glDisable(GL_SCISSOR_TEST);
+  PaintOverlay(repaint.overlay);
+  _picture->Bind();
+  _flats.DrawPicture(*_overlayLayer->ColorTexture(), pixels, _damage.UnderOverlay(boxes));
+}
+
+// Layers of the overlay over a figure would otherwise be painted again each time it moves.
+void Renderer::PaintOverlay(const std::vector<PixelBox>& boxes) {
+  _overlayLayer->Bind();
+  glClearColor(0, 0, 0, 0);
+  for (const PixelBox& box : boxes) {
+    gl::Scissor(box);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), boxes);
 }
 
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {

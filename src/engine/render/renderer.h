@@ -41,8 +41,10 @@ class Renderer {
  private:
   /// Over the last live picture, which `_picture` holds.
   const gl::Target& DrawChanges(const DrawList& list);
-  /// Of each of `boxes`, which do not overlap, into `_underEdges` and then `_picture`.
-  void DrawBoxes(const DrawList& list, const std::vector<PixelBox>& boxes, bool isWhole);
+  /// Of each box, into `_underEdges` and then `_picture`, with the overlay painted anew where it changed.
+  void DrawBoxes(const DrawList& list, const Damage::Repaint& repaint, bool isWhole);
+  /// Into `_overlayLayer`, only within `boxes`.
+  void PaintOverlay(const std::vector<PixelBox>& boxes);
   void DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   void DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   void DrawOverEdges(const DrawList& list, Quality quality);
@@ -61,6 +63,8 @@ class Renderer {
   /// The last live picture as it was before the edge pass, which reads it around what changed. It shares the
   /// picture's depth, of which only the part being drawn matters.
   std::optional<gl::Target> _underEdges;
+  /// The overlay of the last live picture alone, with its alpha multiplied in, which is laid over each repainted box.
+  std::optional<gl::Target> _overlayLayer;
   std::uint64_t _underEdgesOf = 0;  ///< The serial of the picture.
   std::optional<gl::Target> _multisampled;
   std::optional<gl::Target> _portrait;

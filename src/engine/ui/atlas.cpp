@@ -72,6 +72,32 @@ Bitmap Draw(const SpriteSource& sprite, glm::ivec2 size, Tone tone) {
   return bitmap;
 }
 
+/// Marks what of `bitmap` the region of a sliced picture that stretches, or else the whole, covers: with the pixel
+/// around it that filtering reaches.
+void Cover(const SpriteSource& sprite, const Bitmap& bitmap, Region& region) {
+  if (bitmap.pixels.empty()) return;
+  glm::ivec2 first{0};
+  glm::ivec2 end = bitmap.size;
+  if (sprite.IsSliced()) {
+    const Vec2 scale = Vec2{bitmap.size} / sprite.size;
+    // Rows run down from the top.
+    const Vec2 topLeft = Vec2{sprite.slice.left, sprite.slice.top} * scale;
+    const Vec2 bottomRight = (sprite.size - Vec2{sprite.slice.right, sprite.slice.bottom}) * scale;
+    first = glm::max(glm::ivec2{glm::floor(topLeft)} - 1, 0);
+    end = glm::min(glm::ivec2{glm::ceil(bottomRight)} + 1, bitmap.size);
+  }
+  region.isClear = region.isOpaque = first.x < end.x && first.y < end.y;
+  for (int y = first.y; y < end.y; ++y) {
+    for (auto pixel = bitmap.pixels.begin() + (y * bitmap.size.x + first.x) * channels,
+              rowEnd = pixel + (end.x - first.x) * channels;
+         pixel != rowEnd; pixel += channels) {
+      region.isClear = region.isClear && !(pixel[0] | pixel[1] | pixel[2] | pixel[3]);
+      region.isOpaque = region.isOpaque && pixel[3] == 255;
+    }
+    if (!region.isClear && !region.isOpaque) return;
+  }
+}
+
 }  // namespace
 
 Vec3 Desaturated(Vec3 color) {
@@ -142,7 +168,11 @@ Region Atlas::Picture(const SpriteSource& sprite, Vec2 pixels, Tone tone) {
   const bool isLarge = Area(size) > Area(PageSize()) / largeShare || !FitsWell(size, PageSize());
   if (isLarge || sprite.isCostly) return LoosePicture(sprite, size, tone);
   const auto [entry, isNew] = _pictures[sprite.name].try_emplace({size.x, size.y, tone});
-  if (isNew) entry->second = Add(Draw(sprite, size, tone));
+  if (isNew) {
+    const Bitmap bitmap = Draw(sprite, size, tone);
+    entry->second = Add(bitmap);
+    Cover(sprite, bitmap, entry->second);
+  }
   return entry->second;
 }
 
@@ -151,19 +181,23 @@ Region Atlas::LoosePicture(const SpriteSource& sprite, glm::ivec2 size, Tone ton
   auto entry = _loose.find(key);
   if (entry == _loose.end()) {
     if (sprite.isCostly && _costlyAllowed-- <= 0) return {};
-    entry = _loose.emplace(key, Loose{std::make_unique<Texture>(Draw(sprite, size, tone))}).first;
+    Bitmap bitmap = Draw(sprite, size, tone);
+    Region cover;
+    Cover(sprite, bitmap, cover);
+    entry =
+        _loose.emplace(key, Loose{std::make_unique<Texture>(std::move(bitmap)), cover.isClear, cover.isOpaque}).first;
   }
   Loose& loose = entry->second;
   loose.lastShown = _pictureNumber;
   if (Area(loose.texture->Size()) == 0) return {};
-  return {loose.texture.get(), {{0, 1}, {1, 0}}};
+  return {.texture = loose.texture.get(), .uv = {{0, 1}, {1, 0}}, .isClear = loose.isClear, .isOpaque = loose.isOpaque};
 }
 
 Region Atlas::White(Texture* lastUsed) {
   if (_pages.empty()) AddPage();
   const bool isPage = std::ranges::find(_pages, lastUsed, &std::unique_ptr<Texture>::get) != _pages.end();
   const Vec2 middle = whiteSide / 2.0f / Vec2{PageSize()};
-  return {isPage ? lastUsed : _pages.front().get(), {middle, middle}};
+  return {.texture = isPage ? lastUsed : _pages.front().get(), .uv = {middle, middle}, .isOpaque = true};
 }
 
 glm::ivec2 Atlas::PageSize() const { return glm::ivec2{_pixelsPerUnit < 0.75f ? pageSide / 2 : pageSide}; }

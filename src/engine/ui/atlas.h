@@ -20,6 +20,9 @@ struct Region {
   Texture* texture = nullptr;  ///< Null when there is nothing to draw.
   Box uv;                      ///< `min` is the picture's bottom left.
   Box pixels;                  ///< For a glyph: its place from the pen.
+  /// Of a sliced picture, the part that stretches; of another, the whole: nothing shows there, or nothing behind it.
+  bool isClear = false;
+  bool isOpaque = false;
 };
 
 /// A tint can only darken, so these looks need pictures of their own.
@@ -52,6 +55,8 @@ class Atlas {
   /// A large or costly picture. It has a texture to itself, so that it can be dropped by itself.
   struct Loose {
     std::unique_ptr<Texture> texture;
+    bool isClear = false;
+    bool isOpaque = false;
     int lastShown = 0;
   };
 

@@ -89,10 +89,14 @@ void Image::PaintSliced(Painter& painter, Box box) const {
                        region.uv.max};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
+      const bool isMiddle = x == 1 && y == 1;
+      // A frame's empty middle would only make its whole box look changed when it fades.
+      if (isMiddle && region.isClear) continue;
       const auto cell = [&](const Vec2* edges) {
         return Box{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}};
       };
-      PaintPiece(painter, box, cell(lines), {region.texture, cell(cuts)});
+      PaintPiece(painter, box, cell(lines),
+                 {.texture = region.texture, .uv = cell(cuts), .isOpaque = isMiddle && region.isOpaque});
     }
   }
 }

@@ -87,7 +87,7 @@ void Painter::Quad(Box box, const Region& region, const CornerColors& colors) {
   std::array<OverlayVertex, 4> vertices;
   for (std::size_t i = 0; i < corners.size(); ++i)
     vertices[i] = {box.At(corners[i]), region.uv.At(corners[i]), colors[i]};
-  Fan(region.texture, vertices);
+  Fan(region.texture, vertices, region.isOpaque);
 }
 
 void Painter::Fill(Box box, Color color) {
@@ -95,7 +95,7 @@ void Painter::Fill(Box box, Color color) {
   Quad({Snap(box.min), Snap(box.max)}, _atlas.White(_page), {rgba, rgba, rgba, rgba});
 }
 
-void Painter::Fan(Texture* texture, std::span<const OverlayVertex> vertices) {
+void Painter::Fan(Texture* texture, std::span<const OverlayVertex> vertices, bool isOpaque) {
   if (!texture || vertices.size() < 3) return;
   const Vec4 clip{_state.clip.min, _state.clip.max};
   auto& batches = _overlay.batches;
@@ -108,11 +108,19 @@ void Painter::Fan(Texture* texture, std::span<const OverlayVertex> vertices) {
   const Mat4& matrix = _state.matrix;
   const auto first = static_cast<std::uint32_t>(_overlay.vertices.size());
   _overlay.shapes.push_back(first);
+  Box covered{Vec2{std::numeric_limits<float>::infinity()}, Vec2{-std::numeric_limits<float>::infinity()}};
   for (const OverlayVertex& vertex : vertices) {
     const Vec2 position = Vec2{matrix[0]} * vertex.position.x + Vec2{matrix[1]} * vertex.position.y + Vec2{matrix[3]};
     const Vec3 color = shading.grey ? Desaturated(vertex.color) : Vec3{vertex.color};
-    _overlay.vertices.push_back({position, vertex.uv, {color * shading.brightness, vertex.color.a * shading.alpha}});
+    const float alpha = vertex.color.a * shading.alpha;
+    _overlay.vertices.push_back({position, vertex.uv, {color * shading.brightness, alpha}});
+    isOpaque = isOpaque && alpha >= 1;
+    covered = {glm::min(covered.min, position), glm::max(covered.max, position)};
   }
+  // Only a quad that stands square covers its box.
+  const bool isSquare = vertices.size() == 4 && matrix[0].y == 0 && matrix[1].x == 0;
+  if (isOpaque && isSquare && !(covered = covered.Intersect(_state.clip)).IsEmpty())
+    _overlay.opaque.push_back({{covered.min, covered.max}, static_cast<std::uint32_t>(_overlay.shapes.size() - 1)});
   for (std::uint32_t i = 2; i < vertices.size(); ++i) {
     _overlay.indices.insert(_overlay.indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount += 3;

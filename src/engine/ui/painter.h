@@ -36,8 +36,8 @@ class Painter {
 
   void Quad(Box box, const Region& region, const CornerColors& colors);
   void Fill(Box box, Color color);
-  /// Triangles about the first vertex.
-  void Fan(Texture* texture, std::span<const OverlayVertex> vertices);
+  /// Triangles about the first vertex. Where `isOpaque`, the texture hides what is behind it.
+  void Fan(Texture* texture, std::span<const OverlayVertex> vertices, bool isOpaque = false);
 
   /// Calls `paint` with everything outside `box` cut off.
   template <class Paint>
