@@ -12,6 +12,7 @@
 namespace engine {
 
 class GlWindow;
+class Presenter;
 class Renderer;
 class World;
 
@@ -43,6 +44,7 @@ class Display {
 
   std::unique_ptr<GlWindow> _window;
   std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<Presenter> _presenter;
   bool _inBackground = false;
   bool _hasShown = false;
 };

@@ -37,6 +37,8 @@ class Renderer {
   PictureStats Stats() const { return _stats; }
   /// Without a graphics card, live pictures paint again only what changed since the last one; with false, everything.
   void RepaintChangesOnly(bool changesOnly);
+  /// The boxes of the kept picture painted anew since the last call, which may overlap; elsewhere it kept its pixels.
+  std::vector<PixelBox> TakeRepainted() { return std::exchange(_repainted, {}); }
 
  private:
   /// Over the last live picture, which `_picture` holds.
@@ -49,6 +51,7 @@ class Renderer {
 
   Quality _liveQuality;
   PictureStats _stats;
+  std::vector<PixelBox> _repainted;
   DeviceMeshes _meshes;
   ModelPass _models{_meshes, _stats};
   SceneryPass _scenery{_models};
