@@ -38,6 +38,7 @@ class XServer {
     close(ends[0]);
     if (failure != 0 || number.empty()) throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
   }
   XServer(const XServer&) = delete;
   ~XServer() {
