@@ -123,6 +123,10 @@ void Settle(SDL_Window* window) {
 
 TEST(PresenterTest, TheWindowShowsTheWholeOfEachPictureWhateverBoxesChangedAndWhateverHappenedToTheWindow) {
   const XServer server;
+  // So that a server that went away is told apart from a fault of the window's.
+  ::Display* reached = XOpenDisplay(nullptr);
+  ASSERT_NE(reached, nullptr) << "cannot reach " << getenv("DISPLAY");
+  XCloseDisplay(reached);
   for (const bool inSoftware : {true, false}) {
     SCOPED_TRACE(inSoftware ? "boxes read back" : "whole pictures through OpenGL");
     GlWindow window(DisplayOptions{.title = "Test", .size = glm::ivec2{640, 360}});
