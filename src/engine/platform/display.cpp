@@ -74,7 +74,8 @@ void Display::Run(World& world) {
 
 void Display::Show() {
   const gl::Target& picture = _renderer->DrawLive();
-  _presenter->Show(picture, _renderer->TakeRepainted());
+  _renderer->TakeRepainted(_repainted);
+  _presenter->Show(picture, _repainted);
 
   World& world = World::Current();
   Chores& chores = world.System<Chores>();

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/picture.h"
 
 namespace engine {
 
@@ -45,6 +47,7 @@ class Display {
   std::unique_ptr<GlWindow> _window;
   std::unique_ptr<Renderer> _renderer;
   std::unique_ptr<Presenter> _presenter;
+  std::vector<PixelBox> _repainted;
   bool _inBackground = false;
   bool _hasShown = false;
 };

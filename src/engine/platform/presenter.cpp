@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "engine/render/gl.h"
@@ -71,23 +72,23 @@ bool Presenter::ShowBoxes(const gl::Target& picture, const std::vector<PixelBox>
   const bool isNewSurface = std::exchange(_surface, surface) != surface;
   const bool isNewPicture = std::exchange(_picture, picture.Serial()) != picture.Serial();
   const bool isWhole = _isStale.exchange(false) || isNewSurface || isNewPicture;
-  const std::vector<PixelBox> whole{{{0, 0}, size}};
-  const std::vector<PixelBox>& boxes = isWhole ? whole : repainted;
+  const PixelBox whole{{0, 0}, size};
+  const std::span<const PixelBox> boxes = isWhole ? std::span(&whole, 1) : std::span(repainted);
   // Each box is read straight into its place in the surface, upside down, and turned there.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
   glPixelStorei(GL_PACK_ROW_LENGTH, surface->pitch / bytesPerPixel);
-  std::vector<SDL_Rect> rects;
+  _rects.clear();
   for (const PixelBox& given : boxes) {
-    const PixelBox box = given.Intersect({{0, 0}, size});
+    const PixelBox box = given.Intersect(whole);
     if (box.IsEmpty()) continue;
-    const SDL_Rect& rect = rects.emplace_back(box.min.x, size.y - box.max.y, box.Size().x, box.Size().y);
+    const SDL_Rect& rect = _rects.emplace_back(box.min.x, size.y - box.max.y, box.Size().x, box.Size().y);
     glReadPixels(box.min.x, box.min.y, rect.w, rect.h, GL_RGBA, GL_UNSIGNED_BYTE,
                  static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(rect.y) * surface->pitch +
                      static_cast<std::size_t>(rect.x) * bytesPerPixel);
     Convert(rect, *surface);
   }
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size()));
+  if (!_rects.empty()) SDL_UpdateWindowSurfaceRects(_window, _rects.data(), static_cast<int>(_rects.size()));
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/render/picture.h"
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
@@ -42,6 +43,7 @@ class Presenter {
   std::atomic_bool _isStale = true;
   SDL_Surface* _surface = nullptr;
   std::uint64_t _picture = 0;  ///< The serial of the one last shown.
+  std::vector<SDL_Rect> _rects;
 };
 
 }  // namespace engine
