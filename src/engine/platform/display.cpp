@@ -8,6 +8,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
+#include "engine/platform/presenter.h"
 #include "engine/render/rehearsal.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/chores.h"
@@ -52,7 +53,9 @@ void MovePointer(glm::ivec2 point, const GlWindow& window) {
 }  // namespace
 
 Display::Display(const DisplayOptions& options)
-    : _window(std::make_unique<GlWindow>(options)), _renderer(std::make_unique<Renderer>()) {}
+    : _window(std::make_unique<GlWindow>(options)),
+      _renderer(std::make_unique<Renderer>()),
+      _presenter(std::make_unique<Presenter>(_window->Native(), _renderer->LiveQuality() == Quality::Fast)) {}
 
 Display::~Display() = default;
 
@@ -70,8 +73,9 @@ void Display::Run(World& world) {
 }
 
 void Display::Show() {
-  _renderer->DrawLive().CopyTo(0, GL_COLOR_BUFFER_BIT);
-  SDL_GL_SwapWindow(_window->Native());
+  const gl::Target& picture = _renderer->DrawLive();
+  _renderer->TakeRepainted(_repainted);
+  _presenter->Show(picture, _repainted);
 
   World& world = World::Current();
   Chores& chores = world.System<Chores>();

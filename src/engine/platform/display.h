@@ -6,12 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/picture.h"
 
 namespace engine {
 
 class GlWindow;
+class Presenter;
 class Renderer;
 class World;
 
@@ -43,6 +46,8 @@ class Display {
 
   std::unique_ptr<GlWindow> _window;
   std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<Presenter> _presenter;
+  std::vector<PixelBox> _repainted;
   bool _inBackground = false;
   bool _hasShown = false;
 };

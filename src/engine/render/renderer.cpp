@@ -83,6 +83,7 @@ const gl::Target& Renderer::DrawWorld(Quality quality, int mostCostlySprites) {
   // Without a camera there are no edges to smooth.
   const gl::Target& picture = DrawSceneAlone(list, Camera::Main() ? quality : Quality::Fast);
   _flats.DrawOverlay(_overlay, picture.Size(), Input::Current().CanvasSize());
+  _repainted.assign(1, {{0, 0}, picture.Size()});
   return picture;
 }
 
@@ -113,6 +114,13 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
     for (const PixelBox& box : repaint.boxes)
       _stats.repainted += static_cast<double>(box.Area()) / (pixels.x * pixels.y);
     if (!repaint.boxes.empty()) DrawBoxes(list, repaint, false);
+  }
+  // Kept until they are taken; past a few pictures' worth the whole picture says as much.
+  constexpr std::size_t mostRepainted = 256;
+  if (repaint.everything || _repainted.size() + repaint.boxes.size() > mostRepainted) {
+    _repainted.assign(1, {{0, 0}, pixels});
+  } else {
+    _repainted.insert(_repainted.end(), repaint.boxes.begin(), repaint.boxes.end());
   }
   return *_picture;
 }

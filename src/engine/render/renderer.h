@@ -37,6 +37,12 @@ class Renderer {
   PictureStats Stats() const { return _stats; }
   /// Without a graphics card, live pictures paint again only what changed since the last one; with false, everything.
   void RepaintChangesOnly(bool changesOnly);
+  /// Puts in `boxes` those of the kept picture painted anew since the last call, which may overlap; elsewhere it kept
+  /// its pixels. Swapped, so that neither list is made anew for each picture.
+  void TakeRepainted(std::vector<PixelBox>& boxes) {
+    boxes.swap(_repainted);
+    _repainted.clear();
+  }
 
  private:
   /// Over the last live picture, which `_picture` holds.
@@ -51,6 +57,7 @@ class Renderer {
 
   Quality _liveQuality;
   PictureStats _stats;
+  std::vector<PixelBox> _repainted;
   DeviceMeshes _meshes;
   ModelPass _models{_meshes, _stats};
   SceneryPass _scenery{_models};
