@@ -54,7 +54,11 @@ GlWindow::Video::Video(bool unseen) {
   if (started && (unseen || !ShowsNothing(SDL_GetCurrentVideoDriver()))) return;
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (unseen) throw std::runtime_error(fmt::format("Cannot draw without a window: {}", SDL_GetError()));
-  throw std::runtime_error("There is no display. Start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
+  const std::string why = started ? "" : SDL_GetError();
+  throw std::runtime_error(
+      fmt::format("There is no display. Start the game from a desktop, or set DISPLAY or "
+                  "WAYLAND_DISPLAY.{}",
+                  why.empty() ? "" : " (" + why + ")"));
 }
 
 GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
