@@ -29,8 +29,9 @@ class XServer {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const std::string told = std::to_string(ends[1]);
-    const char* arguments[] = {"Xvfb",        "-displayfd", told.c_str(), "-screen", "0",
-                               "1024x768x24", "-nolisten",  "tcp",        nullptr};
+    // Without -noreset the server starts over whenever its last client leaves, and refuses those who come meanwhile.
+    const char* arguments[] = {"Xvfb",        "-displayfd", told.c_str(), "-screen",  "0",
+                               "1024x768x24", "-nolisten",  "tcp",        "-noreset", nullptr};
     const int failure = posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ);
     close(ends[1]);
     std::string number;
