@@ -164,6 +164,8 @@ void Renderer::PaintOverlay(const std::vector<PixelBox>& boxes) {
     gl::Scissor(box);
     glClear(GL_COLOR_BUFFER_BIT);
   }
+  // The overlay may have nothing left to draw there, and what follows must not be cut to the last box.
+  glDisable(GL_SCISSOR_TEST);
   _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), boxes);
 }
 

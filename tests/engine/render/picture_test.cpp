@@ -137,6 +137,28 @@ TEST_F(PictureTest, APortraitShowsATemplateFromTheFrontWithoutItsHiddenParts) {
   EXPECT_EQ(PixelAt(portrait, 0, 0)[3], 0);
 }
 
+// Taking the overlay's last shape away clears its box, and what comes after must not be cut to that box.
+TEST_F(PictureTest, APortraitDrawnAfterTheOverlayEmptiedIsWhole) {
+  Texture texture(Bitmap{{1, 1}, {255, 0, 0, 255}});
+  bool isShown = true;
+  world.System<OverlayPainters>().onPaint.Subscribe(world, [&](Overlay& overlay) {
+    if (!isShown) return;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{192, 0}, Vec2{192, 108}, Vec2{0, 108}})
+      overlay.vertices.push_back({corner, {}, Vec4{1}});
+    overlay.shapes = {0};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.batches.push_back({&texture, {0, 0, 1920, 1080}, 6});
+  });
+  EXPECT_EQ(PixelAt(TakeLivePicture(), 1, 88), red);
+  isShown = false;
+  EXPECT_EQ(PixelAt(TakeLivePicture(), 1, 88), black);
+
+  const ObjectRef figure = world.AddTemplate(
+      ParseDocument(R"(<model name="Figure" glow="1"><disc radius="1" color="#0000FF" shade="0"/></model>)"));
+  // Of a size of its own, so that no other portrait is left in its target.
+  EXPECT_EQ(PixelAt(RenderPortrait(*figure, {.pixels = {40, 40}}), 20, 20), blue);
+}
+
 TEST_F(PictureTest, EveryTextureFitsIntoTheAtlasAndShowsSomething) {
   for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "textures")) {
     const std::string name = file.path().stem();
