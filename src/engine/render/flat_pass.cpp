@@ -79,8 +79,9 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
     shapes.push_back({firstIndex, indexCount, {glm::ivec2{glm::floor(min)} - 1, glm::ivec2{glm::ceil(max)} + 1}});
     firstIndex += indexCount;
   }
-  // Without its shapes, each batch is one.
-  if (firstIndex != overlay.indices.size()) {
+  // Without its shapes, each batch is one, and the covers cannot be placed.
+  const bool knowsShapes = firstIndex == overlay.indices.size();
+  if (!knowsShapes) {
     shapes.clear();
     firstIndex = 0;
     for (const OverlayBatch& batch : overlay.batches) {
@@ -91,7 +92,9 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
 
   // What lies under a shape that hides the whole of a box does not show there.
   std::vector<std::pair<PixelBox, std::uint32_t>> covers;
-  for (const Overlay::Cover& cover : overlay.opaque) covers.emplace_back(Within(cover, toPixels), cover.shape);
+  for (const Overlay::Cover& cover : overlay.opaque) {
+    if (knowsShapes) covers.emplace_back(Within(cover, toPixels), cover.shape);
+  }
   const auto firstShownIn = [&](PixelBox part) {
     std::uint32_t first = 0;
     for (const auto& [covered, shape] : covers) {
