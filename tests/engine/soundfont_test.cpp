@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,6 +97,28 @@ TEST(Soundfont, ThatIsBrokenIsRefused) {
   if (!std::filesystem::exists(systemSoundfont)) return;
   const std::string whole = ReadFile(systemSoundfont);
   EXPECT_THROW(KeepPresets(std::string_view(whole).substr(0, whole.size() / 2), {{0, 0}}), std::runtime_error);
+}
+
+TEST(Soundfont, ExtraBitsThatDoNotMatchTheSamplesAreLeftOut) {
+  if (!std::filesystem::exists(systemSoundfont)) GTEST_SKIP() << "no soundfont is installed";
+  std::string whole = ReadFile(systemSoundfont);
+  ASSERT_EQ(whole.find("sm24"), std::string::npos);
+  // The low bytes of 24-bit samples, too few for the samples, at the end of the sample data.
+  const std::size_t data = whole.find("sdta");
+  ASSERT_NE(data, std::string::npos);
+  const auto grow = [&](std::size_t at, std::uint32_t by) {
+    std::uint32_t size;
+    std::memcpy(&size, whole.data() + at, 4);
+    size += by;
+    std::memcpy(whole.data() + at, &size, 4);
+  };
+  std::uint32_t dataSize;
+  std::memcpy(&dataSize, whole.data() + data - 4, 4);
+  const std::string extra = std::string("sm24\x0a\0\0\0", 8) + std::string(10, '\x7f');
+  whole.insert(data + dataSize, extra);
+  grow(data - 4, static_cast<std::uint32_t>(extra.size()));
+  grow(4, static_cast<std::uint32_t>(extra.size()));
+  EXPECT_EQ(KeepPresets(whole, {{0, 0}}).find("sm24"), std::string::npos);
 }
 
 }  // namespace

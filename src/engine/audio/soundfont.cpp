@@ -131,6 +131,8 @@ class Cutter {
     const std::vector<Chunk> sampleData = ChunksIn(FindList(lists, "sdta"));
     _points = Find(sampleData, "smpl");
     _extraBits = Find(sampleData, "sm24", false);
+    // The low bytes of 24-bit samples count only with one for each point; others are to be ignored.
+    if (_extraBits.size() < _points.size() / 2) _extraBits = {};
     const std::vector<Chunk> table = ChunksIn(FindList(lists, "pdta"));
     _presets.emplace(Find(table, "phdr"), presetSize);
     _presetBags.emplace(Find(table, "pbag"), bagSize);
