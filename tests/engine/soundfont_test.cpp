@@ -114,10 +114,11 @@ TEST(Soundfont, ExtraBitsThatDoNotMatchTheSamplesAreLeftOut) {
   };
   std::uint32_t dataSize;
   std::memcpy(&dataSize, whole.data() + data - 4, 4);
-  const std::string extra = std::string("sm24\x0a\0\0\0", 8) + std::string(10, '\x7f');
-  whole.insert(data + dataSize, extra);
-  grow(data - 4, static_cast<std::uint32_t>(extra.size()));
-  grow(4, static_cast<std::uint32_t>(extra.size()));
+  constexpr std::uint32_t extraSize = 8 + 10;
+  whole = whole.substr(0, data + dataSize) + "sm24" + std::string{'\x0a', 0, 0, 0} + std::string(10, '\x7f') +
+          whole.substr(data + dataSize);
+  grow(data - 4, extraSize);
+  grow(4, extraSize);
   EXPECT_EQ(KeepPresets(whole, {{0, 0}}).find("sm24"), std::string::npos);
 }
 
