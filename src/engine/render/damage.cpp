@@ -301,22 +301,13 @@ void Damage::Gather(const DrawList& list, const Overlay& overlay, DeviceMeshes& 
   }
   _firstItems.push_back(_items.size());
 
-  const Vec2 toPixels = Vec2{pixels} / _setting->canvasSize;
-  auto batch = overlay.batches.begin();
-  std::uint32_t batchIndicesLeft = batch == overlay.batches.end() ? 0 : batch->indexCount;
-  for (std::size_t shape = 0; shape < overlay.shapes.size(); ++shape) {
-    const std::uint32_t first = overlay.shapes[shape];
-    const std::uint32_t end = shape + 1 < overlay.shapes.size() ? overlay.shapes[shape + 1] : overlay.vertices.size();
-    while (batchIndicesLeft == 0 && std::next(batch) < overlay.batches.end()) batchIndicesLeft = (++batch)->indexCount;
-    batchIndicesLeft -= std::min(batchIndicesLeft, 3 * (end - first - 2));
-
+  for (const OverlayShape& shape : FlatPass::ShapesOf(overlay, pixels, _setting->canvasSize)) {
+    const OverlayBatch& batch = overlay.batches[shape.batch];
     Fingerprint print(Kind::Shape);
-    print.Add(batch->texture).Add(batch->texture->Version()).Add(batch->clip);
-    print.AddBytes(overlay.vertices.data() + first, (end - first) * sizeof(OverlayVertex));
-    Outline outline(Mat4{1}, pixels);
-    for (std::uint32_t i = first; i < end; ++i) outline.AddPixel(overlay.vertices[i].position * toPixels);
-    const PixelBox clip = FlatPass::ClipOf(*batch, pixels, _setting->canvasSize);
-    _items.push_back({print.Value(), outline.Box().Intersect(clip)});
+    print.Add(batch.texture).Add(batch.texture->Version()).Add(batch.clip);
+    print.AddBytes(overlay.vertices.data() + shape.firstVertex,
+                   (shape.endVertex - shape.firstVertex) * sizeof(OverlayVertex));
+    _items.push_back({print.Value(), shape.box});
   }
 }
 

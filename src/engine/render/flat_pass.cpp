@@ -57,44 +57,11 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
     _vertices.push_back({{vertex.position, 0}, vertex.uv, FlatVertex::Paint(vertex.color, Brush::alpha)});
   }
 
-  struct Shape {
-    std::uint32_t firstIndex;
-    std::uint32_t indexCount;
-    PixelBox box;
-  };
-  const Vec2 toPixels = Vec2{pixels} / canvasSize;
-  std::vector<Shape> shapes;
-  std::uint32_t firstIndex = 0;
-  for (std::size_t shape = 0; shape < overlay.shapes.size(); ++shape) {
-    const std::uint32_t first = overlay.shapes[shape];
-    const auto end = shape + 1 < overlay.shapes.size() ? overlay.shapes[shape + 1]
-                                                       : static_cast<std::uint32_t>(overlay.vertices.size());
-    Vec2 min{std::numeric_limits<float>::infinity()};
-    Vec2 max{-std::numeric_limits<float>::infinity()};
-    for (std::uint32_t i = first; i < end; ++i) {
-      min = glm::min(min, overlay.vertices[i].position * toPixels);
-      max = glm::max(max, overlay.vertices[i].position * toPixels);
-    }
-    const std::uint32_t indexCount = 3 * (end - first - 2);
-    shapes.push_back({firstIndex, indexCount, {glm::ivec2{glm::floor(min)} - 1, glm::ivec2{glm::ceil(max)} + 1}});
-    firstIndex += indexCount;
-  }
-  // Without its shapes, each batch is one, and the covers cannot be placed.
-  const bool knowsShapes = firstIndex == overlay.indices.size();
-  if (!knowsShapes) {
-    shapes.clear();
-    firstIndex = 0;
-    for (const OverlayBatch& batch : overlay.batches) {
-      shapes.push_back({firstIndex, batch.indexCount, {{0, 0}, pixels}});
-      firstIndex += batch.indexCount;
-    }
-  }
-
+  const std::vector<OverlayShape> shapes = ShapesOf(overlay, pixels, canvasSize);
   // What lies under a shape that hides the whole of a box does not show there.
+  const Vec2 toPixels = Vec2{pixels} / canvasSize;
   std::vector<std::pair<PixelBox, std::uint32_t>> covers;
-  for (const Overlay::Cover& cover : overlay.opaque) {
-    if (knowsShapes) covers.emplace_back(Within(cover, toPixels), cover.shape);
-  }
+  for (const Overlay::Cover& cover : overlay.opaque) covers.emplace_back(Within(cover, toPixels), cover.shape);
   const auto firstShownIn = [&](PixelBox part) {
     std::uint32_t first = 0;
     for (const auto& [covered, shape] : covers) {
@@ -112,11 +79,10 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   std::vector<Call> calls;
   _indices.clear();
   auto shape = shapes.begin();
-  std::uint32_t batchStart = 0;
-  for (const OverlayBatch& batch : overlay.batches) {
+  for (std::size_t batchIndex = 0; batchIndex < overlay.batches.size(); ++batchIndex) {
+    const OverlayBatch& batch = overlay.batches[batchIndex];
     const auto batchShapes = shape;
-    while (shape != shapes.end() && shape->firstIndex < batchStart + batch.indexCount) ++shape;
-    batchStart += batch.indexCount;
+    while (shape != shapes.end() && shape->batch == batchIndex) ++shape;
     const PixelBox clip = ClipOf(batch, pixels, canvasSize);
     for (const PixelBox& box : boxes) {
       const PixelBox part = clip.Intersect(box);
@@ -160,6 +126,37 @@ void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const Pi
   glDisable(GL_SCISSOR_TEST);
   glBindTexture(GL_TEXTURE_2D, texture);
   gl::DrawTriangles(0, _indices.size(), _stats);
+}
+
+std::vector<OverlayShape> FlatPass::ShapesOf(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
+  const Vec2 toPixels = Vec2{pixels} / canvasSize;
+  const Vec2 far = Vec2{pixels} + 2.0f;
+  std::vector<OverlayShape> shapes;
+  if (overlay.batches.empty()) return shapes;
+  std::size_t batch = 0;
+  std::uint32_t batchEnd = overlay.batches.empty() ? 0 : overlay.batches[0].indexCount;
+  std::uint32_t firstIndex = 0;
+  for (std::size_t shape = 0; shape < overlay.shapes.size(); ++shape) {
+    const std::uint32_t first = overlay.shapes[shape];
+    const auto end = shape + 1 < overlay.shapes.size() ? overlay.shapes[shape + 1]
+                                                       : static_cast<std::uint32_t>(overlay.vertices.size());
+    while (firstIndex >= batchEnd && batch + 1 < overlay.batches.size())
+      batchEnd += overlay.batches[++batch].indexCount;
+    Vec2 min{std::numeric_limits<float>::infinity()};
+    Vec2 max{-std::numeric_limits<float>::infinity()};
+    for (std::uint32_t i = first; i < end; ++i) {
+      min = glm::min(min, overlay.vertices[i].position * toPixels);
+      max = glm::max(max, overlay.vertices[i].position * toPixels);
+    }
+    // Clamped first, so that a shape far off the screen still has a box of whole pixels.
+    const PixelBox box{glm::ivec2{glm::floor(glm::clamp(min, Vec2{-2}, far))} - 1,
+                       glm::ivec2{glm::ceil(glm::clamp(max, Vec2{-2}, far))} + 1};
+    const PixelBox clip = ClipOf(overlay.batches[batch], pixels, canvasSize);
+    const std::uint32_t indexCount = 3 * (end - first - 2);
+    shapes.push_back({batch, first, end, firstIndex, indexCount, box.Intersect({{0, 0}, pixels}).Intersect(clip)});
+    firstIndex += indexCount;
+  }
+  return shapes;
 }
 
 PixelBox FlatPass::Within(const Overlay::Cover& cover, Vec2 toPixels) {

@@ -11,6 +11,16 @@
 
 namespace engine {
 
+/// Where a shape of the overlay lies: in its triangles, its vertices and on the screen.
+struct OverlayShape {
+  std::size_t batch;
+  std::uint32_t firstVertex;
+  std::uint32_t endVertex;
+  std::uint32_t firstIndex;
+  std::uint32_t indexCount;
+  PixelBox box;  ///< With a pixel to spare on each side, within its batch's clip.
+};
+
 class FlatPass {
  public:
   explicit FlatPass(PictureStats& stats) : _stats(stats) {}
@@ -23,6 +33,7 @@ class FlatPass {
   void DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes);
   /// The pixels that `cover` covers wholly.
   static PixelBox Within(const Overlay::Cover& cover, Vec2 toPixels);
+  static std::vector<OverlayShape> ShapesOf(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
   /// Where a batch's clip rectangle lies.
   static PixelBox ClipOf(const OverlayBatch& batch, glm::ivec2 pixels, Vec2 canvasSize);
 

@@ -31,7 +31,7 @@ struct Overlay {
   std::vector<OverlayVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<OverlayBatch> batches;
-  /// The first vertex of each shape: a fan of triangles about it, which lies in one batch.
+  /// The first vertex of each shape: a fan of triangles about it, which lies in one batch. Every triangle is in one.
   std::vector<std::uint32_t> shapes;
   /// What is shown at the top of each canvas: its pages and popups.
   std::vector<const void*> screens;

@@ -115,6 +115,7 @@ TEST_F(PictureTest, OverlayIsClippedAndShowsChangesToItsTexture) {
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{4000, 0}, Vec2{0, 4000}})
       overlay.vertices.push_back({corner, {}, Vec4{1}});
     overlay.indices = {0, 1, 2};
+    overlay.shapes = {0};
     overlay.batches.push_back({&texture, {0, 0, 960, 540}, 3});
   });
   const Bitmap picture = TakeScreenshot();
