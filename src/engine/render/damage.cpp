@@ -6,6 +6,7 @@
 
 #include "engine/render/edge_pass.h"
 #include "engine/render/flat_pass.h"
+#include "engine/render/tiles.h"
 
 namespace engine {
 namespace {
@@ -124,81 +125,11 @@ Fingerprint PrintOf(const ModelDraw& draw) {
   return print.Add(draw.material).Add(draw.flash).Add(draw.blend).Add(draw.outlined).Add(draw.distance);
 }
 
-/// Tiles of the screen that boxes touch.
-class Tiles {
- public:
-  explicit Tiles(glm::ivec2 pixels)
-      : _pixels(pixels),
-        _count((pixels + tileSide - 1) / tileSide),
-        _marked(static_cast<std::size_t>(_count.x) * _count.y, false) {}
-  Tiles(std::span<const PixelBox> boxes, glm::ivec2 pixels) : Tiles(pixels) {
-    for (const PixelBox& box : boxes) {
-      const PixelBox inside = box.Intersect(Whole(pixels));
-      if (!inside.IsEmpty()) Mark(inside.min / tileSide, (inside.max + tileSide - 1) / tileSide);
-    }
-  }
-
-  /// Only the tiles that lie wholly within.
-  void MarkWithin(PixelBox box) {
-    const PixelBox inside = box.Intersect(Whole(_pixels));
-    const glm::ivec2 end = glm::ivec2{inside.max.x == _pixels.x ? _count.x : inside.max.x / tileSide,
-                                      inside.max.y == _pixels.y ? _count.y : inside.max.y / tileSide};
-    Mark((inside.min + tileSide - 1) / tileSide, end);
-  }
-  Tiles& Add(const Tiles& other) {
-    std::ranges::transform(_marked, other._marked, _marked.begin(), std::logical_or{});
-    return *this;
-  }
-  Tiles& Remove(const Tiles& other) {
-    std::ranges::transform(_marked, other._marked, _marked.begin(), [](char a, char b) { return a && !b; });
-    return *this;
-  }
-
-  /// Runs of tiles in a row, joined with those of the same width just below. They may reach past the screen.
-  std::vector<PixelBox> Boxes() const {
-    std::vector<PixelBox> boxes;
-    std::vector<std::size_t> open;
-    for (int y = 0; y < _count.y; ++y) {
-      std::vector<std::size_t> stillOpen;
-      const auto row = _marked.begin() + y * _count.x;
-      const auto rowEnd = row + _count.x;
-      for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
-        const int x = static_cast<int>(run - row);
-        run = std::find(run, rowEnd, false);
-        const PixelBox box{glm::ivec2{x, y} * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
-        const auto above = std::ranges::find_if(open, [&](std::size_t index) {
-          return boxes[index].min.x == box.min.x && boxes[index].max.x == box.max.x;
-        });
-        if (above != open.end()) {
-          boxes[*above].max.y = box.max.y;
-          stillOpen.push_back(*above);
-        } else {
-          stillOpen.push_back(boxes.size());
-          boxes.push_back(box);
-        }
-      }
-      open = std::move(stillOpen);
-    }
-    return boxes;
-  }
-
- private:
-  void Mark(glm::ivec2 first, glm::ivec2 end) {
-    for (int y = first.y; y < end.y; ++y) {
-      if (first.x < end.x) std::fill_n(_marked.begin() + y * _count.x + first.x, end.x - first.x, true);
-    }
-  }
-
-  glm::ivec2 _pixels;
-  glm::ivec2 _count;
-  std::vector<char> _marked;
-};
-
 /// What the overlay hides wholly, less a margin: the edge pass reads a little past what it paints, so it must not
 /// reach what is hidden and so not painted again.
 Tiles Hidden(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
   constexpr int margin = 4;
-  Tiles hidden(pixels);
+  Tiles hidden(pixels, tileSide);
   const Vec2 toPixels = Vec2{pixels} / canvasSize;
   for (const Overlay::Cover& cover : overlay.opaque)
     hidden.MarkWithin(FlatPass::Within(cover, toPixels).Grown(-margin));
@@ -261,9 +192,9 @@ Damage::Repaint Damage::Since(const DrawList& list, const Overlay& overlay, Sett
   std::swap(_lastItems, _items);
   if (!isSame) return {.everything = true};
   const glm::ivec2 pixels = _setting->pixels;
-  const Tiles shapes(_overlayChanged, pixels);
+  const Tiles shapes(_overlayChanged, pixels, tileSide);
   // What changes behind the overlay is left as it was until the overlay there changes.
-  Tiles all(_changed, pixels);
+  Tiles all(_changed, pixels, tileSide);
   Repaint repaint = Merge(all.Remove(Hidden(overlay, pixels, _setting->canvasSize)).Add(shapes), mostBoxes, pixels);
   if (!repaint.everything) {
     const Repaint overlayRepaint = Merge(shapes, mostOverlayBoxes, pixels);
@@ -337,7 +268,7 @@ std::vector<PixelBox> Damage::UnderOverlay(std::span<const PixelBox> boxes) cons
   for (auto item = _lastItems.begin() + static_cast<long>(_firstItems.back()); item != _lastItems.end(); ++item)
     shapes.push_back(item->box);
   std::vector<PixelBox> parts;
-  for (const PixelBox& covered : Tiles(shapes, _setting->pixels).Boxes()) {
+  for (const PixelBox& covered : Tiles(shapes, _setting->pixels, tileSide).Boxes()) {
     for (const PixelBox& box : boxes) {
       if (const PixelBox part = covered.Intersect(box); !part.IsEmpty()) parts.push_back(part);
     }

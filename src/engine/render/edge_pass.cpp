@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/tiles.h"
+
 namespace engine {
 namespace {
 
@@ -26,13 +28,12 @@ void EdgePass::Draw(const DrawList& list, glm::ivec2 pixels, std::span<const Pix
   // A picture read from a texture of its own needs no copy: live pictures never do, so the one that a rehearsal or a
   // whole picture made goes.
   if (std::exchange(_pixels, pixels) != pixels || source) _copy.reset();
-  _tiles = (pixels + tileSide - 1) / tileSide;
-  _marked.assign(_tiles.x * _tiles.y, false);
+  Tiles tiles(pixels, tileSide);
   const Mat4 toClip = list.view.ToClip();
   for (const ModelDraw& draw : list.models) {
-    if (draw.outlined && !draw.IsSeenThrough()) MarkTiles(draw, toClip);
+    if (draw.outlined && !draw.IsSeenThrough()) MarkTiles(draw, toClip, tiles);
   }
-  CoverMarkedTiles(boxes);
+  CoverMarkedTiles(tiles, boxes);
   if (_indices.empty()) return;
 
   if (source) {
@@ -53,7 +54,7 @@ PixelBox EdgePass::TilesAround(Vec2 min, Vec2 max, glm::ivec2 pixels) {
   return {tile(min - reach) * tileSide, glm::min((tile(max + reach) + 1) * tileSide, pixels)};
 }
 
-void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
+void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip, Tiles& tiles) const {
   const Vec2 pixels{_pixels};
   for (const BoneBox& box : _meshes.Of(draw.model).BoneBoxes()) {
     const Mat4 boneToClip = toClip * draw.bones[box.bone];
@@ -66,33 +67,23 @@ void EdgePass::MarkTiles(const ModelDraw& draw, const Mat4& toClip) {
       min = glm::min(min, pixel);
       max = glm::max(max, pixel);
     }
-    const PixelBox tiles = TilesAround(min, max, _pixels);
-    const glm::ivec2 first = tiles.min / tileSide;
-    const glm::ivec2 end = (tiles.max + tileSide - 1) / tileSide;
-    for (int y = first.y; y < end.y; ++y) std::fill_n(_marked.begin() + y * _tiles.x + first.x, end.x - first.x, true);
+    tiles.Mark(TilesAround(min, max, _pixels));
   }
 }
 
-/// One quad for each run of tiles in a row, within each box.
-void EdgePass::CoverMarkedTiles(std::span<const PixelBox> boxes) {
+/// One quad for each run of tiles, within each box.
+void EdgePass::CoverMarkedTiles(const Tiles& tiles, std::span<const PixelBox> boxes) {
   _corners.clear();
   _indices.clear();
-  for (int y = 0; y < _tiles.y; ++y) {
-    const auto row = _marked.begin() + y * _tiles.x;
-    const auto rowEnd = row + _tiles.x;
-    for (auto run = std::find(row, rowEnd, true); run != rowEnd; run = std::find(run, rowEnd, true)) {
-      const glm::ivec2 first{run - row, y};
-      run = std::find(run, rowEnd, false);
-      const PixelBox tiles{first * tileSide, glm::ivec2{run - row, y + 1} * tileSide};
-      for (const PixelBox& box : boxes) {
-        const PixelBox part = tiles.Intersect(box);
-        if (part.IsEmpty()) continue;
-        const Vec2 min{part.min};
-        const Vec2 max{part.max};
-        const auto quad = static_cast<std::uint32_t>(_corners.size());
-        _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
-        _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
-      }
+  for (const PixelBox& run : tiles.Boxes()) {
+    for (const PixelBox& box : boxes) {
+      const PixelBox part = run.Intersect(box);
+      if (part.IsEmpty()) continue;
+      const Vec2 min{part.min};
+      const Vec2 max{part.max};
+      const auto quad = static_cast<std::uint32_t>(_corners.size());
+      _corners.insert(_corners.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+      _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/device_meshes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
+#include "engine/render/tiles.h"
 
 namespace engine {
 
@@ -27,8 +28,8 @@ class EdgePass {
  private:
   /// With the texture to read, or none to copy what is bound.
   void Draw(const DrawList& list, glm::ivec2 pixels, std::span<const PixelBox> boxes, std::optional<GLuint> source);
-  void MarkTiles(const ModelDraw& draw, const Mat4& toClip);
-  void CoverMarkedTiles(std::span<const PixelBox> boxes);
+  void MarkTiles(const ModelDraw& draw, const Mat4& toClip, Tiles& tiles) const;
+  void CoverMarkedTiles(const Tiles& tiles, std::span<const PixelBox> boxes);
   void CopyWhatIsCovered();
 
   DeviceMeshes& _meshes;
@@ -37,8 +38,6 @@ class EdgePass {
   gl::Geometry _geometry;
   std::optional<gl::Name> _copy;
   glm::ivec2 _pixels{0};
-  glm::ivec2 _tiles{0};
-  std::vector<char> _marked;  ///< Row by row.
   std::vector<Vec2> _corners;
   std::vector<std::uint32_t> _indices;
 };
