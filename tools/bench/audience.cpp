@@ -27,7 +27,7 @@ void Audience::AfterFrame() {
   _display.Show();
   ++_pictures;
   _longestOfPart = std::max(_longestOfPart, _stopwatch.LapMs());
-  std::this_thread::sleep_until(_pacer.Due());
+  std::this_thread::sleep_until(_pacer.Due(_display.FramesPerPicture()));
   _framesToPicture = _pacer.TakeFrames(engine::FramePacer::Clock::now());
   _stopwatch.LapMs();
 }

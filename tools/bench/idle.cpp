@@ -1,6 +1,6 @@
-// How much of the machine the game takes in a real window at 1280x720 without a graphics card: in the menu and in the
-// shop with its popup open, once they have settled, and in a battle of ten against ten. Cores are the process's own
-// time, of all its threads, over the wall clock's.
+// How much of the machine the game takes in a real window at 1280x720 without a graphics card, untouched: in the menu
+// and in the shop with its popup open, once they have settled and so rest, and in a battle of ten against ten. Cores
+// are the process's own time, of all its threads, over the wall clock's.
 // Without a desktop: SDL_AUDIODRIVER=dummy xvfb-run -s "-screen 0 1280x720x24" varnholm-bench idle
 #include <sys/resource.h>
 

@@ -9,6 +9,7 @@
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/presenter.h"
+#include "engine/platform/rest.h"
 #include "engine/render/rehearsal.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/chores.h"
@@ -50,6 +51,12 @@ void MovePointer(glm::ivec2 point, const GlWindow& window) {
   Input::Current().Post(PointerOnScreen{(Vec2{point} + 0.5f) / Vec2{glm::max(size, 1)}});
 }
 
+bool IsTouch(std::uint32_t type) {
+  constexpr SDL_EventType touches[] = {SDL_WINDOWEVENT,     SDL_KEYDOWN,       SDL_TEXTINPUT, SDL_MOUSEMOTION,
+                                       SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL};
+  return std::ranges::find(touches, type) != std::end(touches);
+}
+
 }  // namespace
 
 Display::Display(const DisplayOptions& options)
@@ -62,7 +69,7 @@ Display::~Display() = default;
 void Display::Run(World& world) {
   FramePacer pacer(FramePacer::Clock::now());
   while (!world.IsQuitRequested()) {
-    std::this_thread::sleep_until(pacer.Due());
+    std::this_thread::sleep_until(pacer.Due(FramesPerPicture()));
     TakeEvents(world);
     const int frames = pacer.TakeFrames(FramePacer::Clock::now());
     if (_inBackground) continue;
@@ -86,10 +93,16 @@ void Display::Show() {
   world.Guard([&] { chores.DoNext(); });
 }
 
+int Display::FramesPerPicture() const {
+  return World::Current().System<Rest>().FramesPerPicture(_renderer->LiveQuality() == Quality::Fast,
+                                                          FramePacer::Clock::now() - _touched);
+}
+
 // SDL reports the first finger as the mouse, so touch needs no events of its own.
 void Display::TakeEvents(World& world) {
   Input& input = Input::Current();
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (IsTouch(event.type)) _touched = FramePacer::Clock::now();
     switch (event.type) {
       case SDL_QUIT: world.RequestQuit(); break;
       case SDL_APP_WILLENTERBACKGROUND:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/picture.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ class Display {
   void Run(World& world);
   /// One picture of the current world and then one of its chores, for whoever runs the frames themselves.
   void Show();
+  /// How many frames the next picture is to show: more than one while the game rests (engine/platform/rest.h).
+  int FramesPerPicture() const;
 
  private:
   void TakeEvents(World& world);
@@ -48,6 +51,7 @@ class Display {
   std::unique_ptr<Renderer> _renderer;
   std::unique_ptr<Presenter> _presenter;
   std::vector<PixelBox> _repainted;
+  FramePacer::Clock::time_point _touched = FramePacer::Clock::now();
   bool _inBackground = false;
   bool _hasShown = false;
 };

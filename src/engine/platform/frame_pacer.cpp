@@ -5,7 +5,6 @@
 namespace engine {
 
 int FramePacer::TakeFrames(Clock::time_point now) {
-  constexpr Clock::duration frame = Clock::duration{std::chrono::seconds{1}} / 60;
   _due = std::max(_due, now - (mostFramesPerPicture - 1) * frame);
   const int frames = 1 + static_cast<int>(std::max(now - _due, Clock::duration::zero()) / frame);
   _due += frames * frame;

@@ -1,5 +1,7 @@
 // The frame step, and what entering each phase does.
 #include "engine/platform/input.h"
+#include "engine/platform/rest.h"
+#include "engine/scene/world.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/core/ui/info_popup.h"
 #include "game/match/economy.h"
@@ -48,6 +50,8 @@ void ShowIncomePreview(GamePage& page, const MatchRecord& record) {
 
 void GameManager::Update() {
   auto* page = GetUIClass<GamePage>();
+  // A fight is watched without touching the game, and must stay smooth.
+  engine::World::Current().System<engine::Rest>().isHeldOff = page && _isGameStarted && _isBattleStarted;
   if (!_isGameStarted || !page) return;
   if (Input::Current().WasPointerReleased()) HideTooltips(*page);
   if (_isBattleStarted) StepBattles();

@@ -1,3 +1,4 @@
+#include "engine/platform/rest.h"
 #include "game/match/heroes_pool.h"
 #include "game/match/level_data.h"
 #include "game/match/match_test.h"
@@ -43,6 +44,20 @@ TEST_F(RoundFlow, AFightThatOutlastsItsTimeIsADraw) {
   Step(1.5f);
   EXPECT_EQ(Match().GetResult(soloSeat), RoundResult::DRAW);
   EXPECT_EQ(std::pair(Own().winStreak, Own().playerHealth), std::pair(0, 100));
+}
+
+TEST_F(RoundFlow, OnlyAFightKeepsTheWindowFromResting) {
+  const auto isHeldOff = [] { return engine::World::Current().System<engine::Rest>().isHeldOff; };
+  OnBoard(guard, {0, 0});
+  Step(0.1f);
+  EXPECT_FALSE(isHeldOff());
+  StartFight();
+  Step(0.1f);
+  EXPECT_TRUE(isHeldOff());
+  for (const UnitPtr& enemy : Match().GetBattleController(soloSeat)->GetEnemies()) enemy->SetCurrentHealth(0);
+  RunUntilPhase(SHOP);
+  Step(0.1f);
+  EXPECT_FALSE(isHeldOff());
 }
 
 TEST_F(RoundFlow, CreepsPayTheirBountyAsTheyFall) {
