@@ -190,15 +190,31 @@ Damage::Repaint Damage::Since(const DrawList& list, const Overlay& overlay, Sett
     Compare(_lastItems, lastFirstShape, _items);
   }
   std::swap(_lastItems, _items);
-  if (!isSame) return {.everything = true};
+  if (!isSame) {
+    _layers.Forget();
+    return {.everything = true};
+  }
   const glm::ivec2 pixels = _setting->pixels;
-  const Tiles shapes(_overlayChanged, pixels, tileSide);
+  Tiles shapes(_overlayChanged, pixels, tileSide);
   // What changes behind the overlay is left as it was until the overlay there changes.
   Tiles all(_changed, pixels, tileSide);
   Repaint repaint = Merge(all.Remove(Hidden(overlay, pixels, _setting->canvasSize)).Add(shapes), mostBoxes, pixels);
-  if (!repaint.everything) {
-    const Repaint overlayRepaint = Merge(shapes, mostOverlayBoxes, pixels);
-    repaint.overlay = overlayRepaint.everything ? std::vector{Whole(pixels)} : overlayRepaint.boxes;
+  if (repaint.everything) {
+    _layers.Forget();
+    return repaint;
+  }
+  const auto shapesOf = [](const std::vector<Item>& items, std::size_t first) {
+    return std::span(items).subspan(first);
+  };
+  KeptLayers::Plan layers =
+      _layers.Since(shapes, shapesOf(_items, lastFirstShape), shapesOf(_lastItems, _firstItems.back()));
+  const Repaint overlayRepaint = Merge(shapes, mostOverlayBoxes, pixels);
+  if (overlayRepaint.everything) {
+    _layers.Forget();
+    repaint.overlay = {Whole(pixels)};
+  } else {
+    repaint.overlay = overlayRepaint.boxes;
+    repaint.layers = std::move(layers);
   }
   return repaint;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/device_meshes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
+#include "engine/render/kept_layers.h"
 #include "engine/render/overlay.h"
 
 namespace engine {
@@ -33,13 +34,15 @@ class Damage {
   struct Repaint {
     bool everything = false;
     std::vector<PixelBox> boxes;
-    /// Where the overlay changed, which they hold; these may reach past them.
+    /// Where the overlay changed, which they hold; these may reach past them. They are painted with every shape that
+    /// reaches them; the parts that follow, only from kept layers or also into them (`KeptLayers::Plan`).
     std::vector<PixelBox> overlay;
+    KeptLayers::Plan layers;
   };
 
   /// Since the last call. `scenery` is the part of the kept scenery that changed.
   Repaint Since(const DrawList& list, const Overlay& overlay, Setting setting, PixelBox scenery, DeviceMeshes& meshes);
-  /// The next picture is painted whole.
+  /// The next picture is painted whole, and no layers of the overlay are kept.
   void Forget() { _setting.reset(); }
   /// What of `list`, which the last call was given, can touch `box`.
   DrawList Within(const DrawList& list, PixelBox box) const;
@@ -47,12 +50,7 @@ class Damage {
   std::vector<PixelBox> UnderOverlay(std::span<const PixelBox> boxes) const;
 
  private:
-  struct Item {
-    std::uint64_t fingerprint;
-    PixelBox box;
-
-    bool operator==(const Item&) const = default;
-  };
+  using Item = Drawn;
 
   void Gather(const DrawList& list, const Overlay& overlay, DeviceMeshes& meshes);
   /// The boxes of the items that are not in both lists in the same order. Shapes begin at `beforeFirstShape` in
@@ -66,6 +64,7 @@ class Damage {
   std::vector<std::size_t> _firstItems;
   std::vector<PixelBox> _changed;  ///< Of the scene.
   std::vector<PixelBox> _overlayChanged;
+  KeptLayers _layers;
 };
 
 }  // namespace engine

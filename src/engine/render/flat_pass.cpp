@@ -48,9 +48,16 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   DrawOverlay(overlay, pixels, canvasSize, {&whole, 1});
 }
 
-// Each box has only the shapes that reach it: the rasteriser would set up every triangle of a batch for each box.
 void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
                            std::span<const PixelBox> boxes) {
+  std::vector<OverlayPart> parts;
+  for (const PixelBox& box : boxes) parts.push_back({box});
+  DrawOverlay(overlay, pixels, canvasSize, parts);
+}
+
+// Each part has only the shapes that reach it: the rasteriser would set up every triangle of a batch for each box.
+void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
+                           std::span<const OverlayPart> parts, bool hidden) {
   if (overlay.indices.empty()) return;
   _vertices.clear();
   for (const OverlayVertex& vertex : overlay.vertices) {
@@ -84,13 +91,14 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
     const auto batchShapes = shape;
     while (shape != shapes.end() && shape->batch == batchIndex) ++shape;
     const PixelBox clip = ClipOf(batch, pixels, canvasSize);
-    for (const PixelBox& box : boxes) {
-      const PixelBox part = clip.Intersect(box);
+    for (const OverlayPart& drawn : parts) {
+      const PixelBox part = clip.Intersect(drawn.box);
       if (part.IsEmpty()) continue;
       const std::size_t first = _indices.size();
-      const std::uint32_t shownFrom = firstShownIn(part);
+      const std::uint32_t shownFrom = std::max(drawn.first, hidden ? 0 : firstShownIn(part));
       for (auto reaching = batchShapes; reaching != shape; ++reaching) {
-        if (reaching - shapes.begin() < shownFrom || reaching->box.Intersect(part).IsEmpty()) continue;
+        const auto index = reaching - shapes.begin();
+        if (index < shownFrom || index >= drawn.end || reaching->box.Intersect(part).IsEmpty()) continue;
         const auto from = overlay.indices.begin() + reaching->firstIndex;
         _indices.insert(_indices.end(), from, from + reaching->indexCount);
       }

@@ -21,6 +21,13 @@ struct OverlayShape {
   PixelBox box;  ///< With a pixel to spare on each side, within its batch's clip.
 };
 
+/// The shapes of the overlay from `first` up to `end`, within `box`.
+struct OverlayPart {
+  PixelBox box;
+  std::uint32_t first = 0;
+  std::uint32_t end = std::numeric_limits<std::uint32_t>::max();
+};
+
 class FlatPass {
  public:
   explicit FlatPass(PictureStats& stats) : _stats(stats) {}
@@ -29,6 +36,10 @@ class FlatPass {
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
   /// Only what falls within `boxes`, which do not overlap.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const PixelBox> boxes);
+  /// Only those shapes within each part, whose boxes do not overlap. With `hidden`, also those under a shape that
+  /// hides all of the part.
+  void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const OverlayPart> parts,
+                   bool hidden = false);
   /// Lays `texture`, whose alpha is multiplied in and which has the picture's size, over it within `boxes`.
   void DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes);
   /// The pixels that `cover` covers wholly.

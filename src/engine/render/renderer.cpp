@@ -95,10 +95,13 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
     _underEdges.reset();
     _underEdges.emplace(picture);
     _overlayLayer.reset();
+    _belowLayer.reset();
+    _aboveLayer.reset();
     _overlayLayer.emplace(picture.Size(), gl::Target::ColorAlone{});
     _damage.Forget();
   }
   if (!_changesOnly) _damage.Forget();
+  _layered.clear();
   gl::Name::DeleteDiscarded();
   glDisable(GL_SCISSOR_TEST);
 
@@ -151,22 +154,48 @@ void Renderer::DrawBoxes(const DrawList& list, const Damage::Repaint& repaint, b
     DrawOverEdges(part(i), Quality::Fast);
   }
   glDisable(GL_SCISSOR_TEST);
-  PaintOverlay(repaint.overlay);
+  PaintOverlay(repaint);
   _picture->Bind();
   _flats.DrawPicture(*_overlayLayer->ColorTexture(), pixels, _damage.UnderOverlay(boxes));
 }
 
 // Layers of the overlay over a figure would otherwise be painted again each time it moves.
-void Renderer::PaintOverlay(const std::vector<PixelBox>& boxes) {
+void Renderer::PaintOverlay(const Damage::Repaint& repaint) {
+  std::vector<OverlayPart> parts;
+  for (const PixelBox& box : repaint.overlay) parts.push_back({box});
+  PaintOverlay(*_overlayLayer, parts);
+  const KeptLayers::Plan& layers = repaint.layers;
+  if (!layers.keep.empty()) {
+    // Hidden shapes too: what hides them may be among those that change.
+    if (!_belowLayer) _belowLayer.emplace(_picture->Size(), gl::Target::ColorAlone{});
+    if (!_aboveLayer) _aboveLayer.emplace(_picture->Size(), gl::Target::ColorAlone{});
+    parts.clear();
+    for (const OverlayPart& part : layers.keep) parts.push_back({part.box, 0, part.first});
+    PaintOverlay(*_belowLayer, parts, true);
+    parts.clear();
+    for (const OverlayPart& part : layers.keep) parts.push_back({part.box, part.end});
+    PaintOverlay(*_aboveLayer, parts, true);
+  }
+  if (layers.kept.empty()) return;
+  for (const OverlayPart& part : layers.kept) {
+    _belowLayer->CopyTo(_overlayLayer->Framebuffer(), GL_COLOR_BUFFER_BIT, part.box);
+    _layered.push_back(part.box);
+  }
   _overlayLayer->Bind();
+  _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), layers.kept);
+  _flats.DrawPicture(*_aboveLayer->ColorTexture(), _picture->Size(), _layered);
+}
+
+void Renderer::PaintOverlay(const gl::Target& layer, std::span<const OverlayPart> parts, bool hidden) {
+  layer.Bind();
   glClearColor(0, 0, 0, 0);
-  for (const PixelBox& box : boxes) {
-    gl::Scissor(box);
+  for (const OverlayPart& part : parts) {
+    gl::Scissor(part.box);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   // The overlay may have nothing left to draw there, and what follows must not be cut to the last box.
   glDisable(GL_SCISSOR_TEST);
-  _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), boxes);
+  _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), parts, hidden);
 }
 
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {

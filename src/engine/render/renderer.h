@@ -43,14 +43,19 @@ class Renderer {
     boxes.swap(_repainted);
     _repainted.clear();
   }
+  /// Where the overlay of the last live picture was painted from kept layers: what lies above the shapes that change
+  /// is laid there in one blend, which rounds a little differently from blending its shapes one by one.
+  const std::vector<PixelBox>& Layered() const { return _layered; }
 
  private:
   /// Over the last live picture, which `_picture` holds.
   const gl::Target& DrawChanges(const DrawList& list);
   /// Of each box, into `_underEdges` and then `_picture`, with the overlay painted anew where it changed.
   void DrawBoxes(const DrawList& list, const Damage::Repaint& repaint, bool isWhole);
-  /// Into `_overlayLayer`, only within `boxes`.
-  void PaintOverlay(const std::vector<PixelBox>& boxes);
+  /// Into `_overlayLayer`, only where `repaint` has it change.
+  void PaintOverlay(const Damage::Repaint& repaint);
+  /// Into `layer`, cleared within `parts` first.
+  void PaintOverlay(const gl::Target& layer, std::span<const OverlayPart> parts, bool hidden = false);
   void DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   void DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   void DrawOverEdges(const DrawList& list, Quality quality);
@@ -58,6 +63,7 @@ class Renderer {
   Quality _liveQuality;
   PictureStats _stats;
   std::vector<PixelBox> _repainted;
+  std::vector<PixelBox> _layered;
   DeviceMeshes _meshes;
   ModelPass _models{_meshes, _stats};
   SceneryPass _scenery{_models};
@@ -72,6 +78,9 @@ class Renderer {
   std::optional<gl::Target> _underEdges;
   /// The overlay of the last live picture alone, with its alpha multiplied in, which is laid over each repainted box.
   std::optional<gl::Target> _overlayLayer;
+  /// Where the same shapes of the overlay keep changing, what lies below them and what lies above them, each alone.
+  std::optional<gl::Target> _belowLayer;
+  std::optional<gl::Target> _aboveLayer;
   std::uint64_t _underEdgesOf = 0;  ///< The serial of the picture.
   std::optional<gl::Target> _multisampled;
   std::optional<gl::Target> _portrait;

@@ -37,6 +37,10 @@ Tiles& Tiles::Remove(const Tiles& other) {
   return *this;
 }
 
+PixelBox Tiles::BoxOf(glm::ivec2 tile) const {
+  return PixelBox{tile * _side, (tile + 1) * _side}.Intersect({{0, 0}, _pixels});
+}
+
 std::vector<PixelBox> Tiles::Boxes() const {
   std::vector<PixelBox> boxes;
   std::vector<std::size_t> open;

@@ -21,6 +21,13 @@ class Tiles {
   Tiles& Add(const Tiles& other);
   Tiles& Remove(const Tiles& other);
 
+  glm::ivec2 Pixels() const { return _pixels; }
+  glm::ivec2 Count() const { return _count; }
+  int Side() const { return _side; }
+  bool IsMarked(glm::ivec2 tile) const { return _marked[tile.y * _count.x + tile.x]; }
+  /// The pixels of `tile` that lie on the picture.
+  PixelBox BoxOf(glm::ivec2 tile) const;
+
   /// Runs of marked tiles in a row, joined with those of the same width just below. They may reach past the picture.
   std::vector<PixelBox> Boxes() const;
 
