@@ -6,11 +6,13 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t all = std::numeric_limits<std::uint32_t>::max();
-/// With fewer shapes below and above together, the copy and the blend save next to nothing.
-constexpr std::uint32_t leastKept = 2;
-/// Parts painted from kept layers, or keeping them, in a picture: each costs a few draw calls. Beyond them, tiles are
-/// painted with every shape that reaches them.
+/// Below and above together must cover a tile so many times over: painting from kept layers costs a copy and a
+/// blend of the whole tile, and the shapes are not painted where they do not reach.
+constexpr long leastCover = 2;
+/// Parts painted from kept layers, or keeping them, in a picture: each costs a few draw calls, which a group of fewer
+/// tiles does not make up for. Beyond them, tiles are painted with every shape that reaches them.
 constexpr std::size_t mostParts = 24;
+constexpr std::size_t leastTiles = 8;
 
 /// Which shapes may lie between the layers of a tile: a range from `first` up to `end` holds just those of its shapes
 /// between them when `low <= first <= lastFirst` and `firstEnd <= end <= high`.
@@ -60,23 +62,35 @@ void Join(std::vector<Group>& groups, const Window& window, const Tiles& like, g
 
 }  // namespace
 
+bool KeptLayers::IsWorthKeeping(const Changed& tile, std::span<const Drawn> now, Key key, PixelBox box) {
+  long covered = 0;
+  const auto cover = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) covered += now[tile.now[i]].box.Intersect(box).Area();
+  };
+  cover(0, key.below);
+  cover(tile.now.size() - key.above, tile.now.size());
+  return covered >= leastCover * box.Area();
+}
+
 void KeptLayers::Forget() { std::ranges::fill(_kept, std::nullopt); }
 
 void KeptLayers::Gather(const Tiles& changed, std::span<const Drawn> before, std::span<const Drawn> now) {
   const glm::ivec2 count = changed.Count();
-  _slots.assign(static_cast<std::size_t>(count.x) * count.y, -1);
+  _rowStarts.clear();
   _changedCount = 0;
   for (int y = 0; y < count.y; ++y) {
+    _rowStarts.push_back(_changedCount);
     for (int x = 0; x < count.x; ++x) {
       if (!changed.IsMarked({x, y})) continue;
       if (_changedCount == _changed.size()) _changed.emplace_back();
-      Changed& tile = _changed[_changedCount];
+      Changed& tile = _changed[_changedCount++];
       tile.tile = {x, y};
       tile.before.clear();
       tile.now.clear();
-      _slots[y * count.x + x] = static_cast<int>(_changedCount++);
     }
   }
+  _rowStarts.push_back(_changedCount);
+  if (_changedCount == 0) return;
   const int side = changed.Side();
   const auto reach = [&](std::span<const Drawn> shapes, std::vector<std::uint32_t> Changed::*list) {
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
@@ -85,10 +99,11 @@ void KeptLayers::Gather(const Tiles& changed, std::span<const Drawn> before, std
       const glm::ivec2 first = glm::max(box.min / side, 0);
       const glm::ivec2 end = glm::min((box.max + side - 1) / side, count);
       for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-          if (const int slot = _slots[y * count.x + x]; slot >= 0)
-            (_changed[slot].*list).push_back(static_cast<std::uint32_t>(shape));
-        }
+        const auto rowEnd = _changed.begin() + static_cast<long>(_rowStarts[y + 1]);
+        auto tile = std::lower_bound(_changed.begin() + static_cast<long>(_rowStarts[y]), rowEnd, first.x,
+                                     [](const Changed& tile, int x) { return tile.tile.x < x; });
+        for (; tile != rowEnd && tile->tile.x < end.x; ++tile)
+          ((*tile).*list).push_back(static_cast<std::uint32_t>(shape));
       }
     }
   };
@@ -120,16 +135,16 @@ KeptLayers::Plan KeptLayers::Since(Tiles& changed, std::span<const Drawn> before
       ++sameAbove;
     const Key key{same, sameAbove};
     found[slot] = key;
-
     std::optional<Key>& held = _kept[index];
     if (held && (held->below > key.below || held->above > key.above)) held.reset();
     const bool isSteady = std::exchange(_seen[index], key) == key;
-    const bool isWorth = key.below + key.above >= leastKept;
-    // Layers that hold are kept, unless those of fewer shapes between them have done for two pictures.
-    if (held && (*held == key || !isSteady || !isWorth)) {
+    // Layers that hold are used, unless those of fewer shapes between them have done for two pictures.
+    if (held && (*held == key || !isSteady)) {
       Join(kept, Window::Of(tile.now, held->below, held->above), changed, tile.tile, slot);
-    } else if (isSteady && isWorth) {
+    } else if (isSteady && IsWorthKeeping(tile, now, key, changed.BoxOf(tile.tile))) {
       Join(keep, Window::Of(tile.now, key.below, key.above), changed, tile.tile, slot);
+    } else if (held) {
+      Join(kept, Window::Of(tile.now, held->below, held->above), changed, tile.tile, slot);
     }
   }
 
@@ -137,6 +152,7 @@ KeptLayers::Plan KeptLayers::Since(Tiles& changed, std::span<const Drawn> before
   const PixelBox picture{{0, 0}, changed.Pixels()};
   // Painting from kept layers saves the most, so it comes first.
   for (const Group& group : kept) {
+    if (group.members.size() < leastTiles) continue;
     const std::vector<PixelBox> boxes = group.tiles.Boxes();
     if (plan.kept.size() + boxes.size() > mostParts) continue;
     // The narrowest range, so that no more is drawn than must be.
@@ -145,6 +161,7 @@ KeptLayers::Plan KeptLayers::Since(Tiles& changed, std::span<const Drawn> before
     changed.Remove(group.tiles);
   }
   for (const Group& group : keep) {
+    if (group.members.size() < leastTiles) continue;
     const std::vector<PixelBox> boxes = group.tiles.Boxes();
     if (plan.kept.size() + plan.keep.size() + boxes.size() > mostParts) continue;
     for (const PixelBox& box : boxes)

@@ -48,7 +48,7 @@ class KeptLayers {
 
     bool operator==(const Key&) const = default;
   };
-  /// What is known of a changed tile: the shapes that reach it in both lists, and the key of their ends in common.
+  /// A tile where the overlay changed, and the shapes that reach it in the last list and in this one.
   struct Changed {
     glm::ivec2 tile;
     std::vector<std::uint32_t> before;
@@ -56,14 +56,17 @@ class KeptLayers {
   };
 
   void Gather(const Tiles& changed, std::span<const Drawn> before, std::span<const Drawn> now);
+  /// Whether what `key` has below and above covers enough of the tile's `box` to save more than it costs.
+  static bool IsWorthKeeping(const Changed& tile, std::span<const Drawn> now, Key key, PixelBox box);
 
   glm::ivec2 _count{0};
   std::vector<std::optional<Key>> _kept;  ///< Of each tile, row by row.
   /// The key that each tile would have had when it last changed: one that stays so is worth keeping.
   std::vector<std::optional<Key>> _seen;
-  std::vector<int> _slots;        ///< Of each tile in `_changed`, or -1.
-  std::vector<Changed> _changed;  ///< Kept from picture to picture, to save making their lists.
+  /// Row by row, kept from picture to picture to save making their lists; so many are this picture's.
+  std::vector<Changed> _changed;
   std::size_t _changedCount = 0;
+  std::vector<std::size_t> _rowStarts;  ///< Of each row in `_changed`, and then its end.
 };
 
 }  // namespace engine
