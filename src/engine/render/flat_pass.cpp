@@ -44,15 +44,8 @@ void FlatPass::DrawLayer(const DrawList& list, Layer layer) {
 }
 
 void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize) {
-  const PixelBox whole{{0, 0}, pixels};
+  const OverlayPart whole{{{0, 0}, pixels}};
   DrawOverlay(overlay, pixels, canvasSize, {&whole, 1});
-}
-
-void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
-                           std::span<const PixelBox> boxes) {
-  std::vector<OverlayPart> parts;
-  for (const PixelBox& box : boxes) parts.push_back({box});
-  DrawOverlay(overlay, pixels, canvasSize, parts);
 }
 
 // Each part has only the shapes that reach it: the rasteriser would set up every triangle of a batch for each box.

@@ -34,9 +34,7 @@ class FlatPass {
 
   void DrawLayer(const DrawList& list, Layer layer);
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
-  /// Only what falls within `boxes`, which do not overlap.
-  void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const PixelBox> boxes);
-  /// Only those shapes within each part, whose boxes do not overlap. With `hidden`, also those under a shape that
+  /// Only the shapes of each part within it; their boxes do not overlap. With `hidden`, also those under a shape that
   /// hides all of the part.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const OverlayPart> parts,
                    bool hidden = false);

@@ -22,7 +22,7 @@ struct Window {
   std::uint32_t firstEnd;
   std::uint32_t high;
 
-  /// Of the tile that `shapes` reach, with `key` below and above.
+  /// Of the tile that `shapes` reach, with so many of them below and above.
   static Window Of(const std::vector<std::uint32_t>& shapes, std::uint32_t below, std::uint32_t above) {
     const std::size_t firstAbove = shapes.size() - above;
     const std::uint32_t low = below > 0 ? shapes[below - 1] + 1 : 0;

@@ -4,7 +4,9 @@
 //
 // Each tile of the picture that has kept layers has a key: so many of the shapes that reach it, counted from the
 // first, are below; so many, counted from the last, are above. They hold while the shapes that now reach the tile
-// begin and end with the same ones as those that reached it in the last picture, at least so many of each.
+// begin and end with the same ones as those that reached it in the last picture, at least so many of each. A tile's
+// layers are painted anew when its shapes have changed between the same ends twice running, and only where what lies
+// below and above covers enough of it to save more than it costs.
 #pragma once
 
 #include <cstdint>

@@ -71,13 +71,13 @@ class Repaint : public support::GameTest {
     }
   }
 
-  /// The same pictures both ways, and most of them painted in part. `isLayered`: some of them from kept layers.
-  void ExpectTheSame(const Script& script, bool isLayered = false) {
+  /// The same pictures both ways, and most of them painted in part; with `usesLayers`, from kept layers too.
+  void ExpectTheSame(const Script& script) {
     const std::vector<Bitmap> whole = Film(false, script);
     const std::vector<Bitmap> changes = Film(true, script);
     ASSERT_EQ(changes.size(), whole.size());
     EXPECT_GT(_partial, std::ssize(changes) / 2) << "few pictures were painted in part";
-    if (isLayered) EXPECT_GT(_layeredPictures, std::ssize(changes) / 2) << "few pictures were painted from layers";
+    if (usesLayers) EXPECT_GT(_layeredPictures, std::ssize(changes) / 2) << "few pictures were painted from layers";
     for (std::size_t picture = 0; picture < whole.size(); ++picture) {
       ASSERT_EQ(changes[picture].size, whole[picture].size);
       int differing = 0;
@@ -95,6 +95,7 @@ class Repaint : public support::GameTest {
     }
   }
 
+  bool usesLayers = false;
   int _partial = 0;
   int _layeredPictures = 0;
 
@@ -106,28 +107,26 @@ class Repaint : public support::GameTest {
 };
 
 TEST_F(Repaint, TheMenuAndItsPopupsLookAsIfPaintedWhole) {
-  ExpectTheSame(
-      [this] {
-        Start("MainMenu");
-        Watch(30);
-        EnterName("Ingrid");
-        Watch(30);
-        Click("Canvas/ChooseNamePopup/Panel_ChooseIcon/ToggleGroup_Icons/Toggle_Icon2");
-        Watch(20);
-      },
-      true);
+  usesLayers = true;  // The title's halo breathes between them.
+  ExpectTheSame([this] {
+    Start("MainMenu");
+    Watch(30);
+    EnterName("Ingrid");
+    Watch(30);
+    Click("Canvas/ChooseNamePopup/Panel_ChooseIcon/ToggleGroup_Icons/Toggle_Icon2");
+    Watch(20);
+  });
 }
 
 TEST_F(Repaint, TheShopAndItsPopupLookAsIfPaintedWhole) {
-  ExpectTheSame(
-      [this] {
-        Start("Gameplay");
-        Until(shop);
-        Watch(30);
-        Click(shop + "HorizontalLayoutGroup_CharactersCard/#0/Image_Character");
-        Watch(30);
-      },
-      true);
+  usesLayers = true;  // The cards' auras pulse between them.
+  ExpectTheSame([this] {
+    Start("Gameplay");
+    Until(shop);
+    Watch(30);
+    Click(shop + "HorizontalLayoutGroup_CharactersCard/#0/Image_Character");
+    Watch(30);
+  });
 }
 
 TEST_F(Repaint, ABattleLooksAsIfPaintedWhole) {
