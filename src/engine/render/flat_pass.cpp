@@ -50,7 +50,7 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
 
 // Each part has only the shapes that reach it: the rasteriser would set up every triangle of a batch for each box.
 void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize,
-                           std::span<const OverlayPart> parts, bool hidden) {
+                           std::span<const OverlayPart> parts, bool hidden, glm::ivec2 origin) {
   if (overlay.indices.empty()) return;
   _vertices.clear();
   for (const OverlayVertex& vertex : overlay.vertices) {
@@ -103,14 +103,14 @@ void FlatPass::DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canva
   Begin(_indices, glm::ortho(0.0f, canvasSize.x, 0.0f, canvasSize.y));
   glDisable(GL_DEPTH_TEST);
   for (const Call& call : calls) {
-    gl::Scissor(call.part);
+    gl::Scissor(call.part.Moved(-origin));
     TextureUploader::Bind(*call.texture);
     gl::DrawTriangles(call.first, call.count, _stats);
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes) {
+void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes, PixelBox textureBox) {
   if (boxes.empty()) return;
   _vertices.clear();
   _indices.clear();
@@ -119,7 +119,7 @@ void FlatPass::DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const Pi
     const auto quad = static_cast<std::uint32_t>(_vertices.size());
     for (const glm::ivec2 corner :
          {box.min, glm::ivec2{box.max.x, box.min.y}, box.max, glm::ivec2{box.min.x, box.max.y}})
-      _vertices.push_back({{Vec2{corner}, 0}, Vec2{corner} / Vec2{pixels}, opaque});
+      _vertices.push_back({{Vec2{corner}, 0}, Vec2{corner - textureBox.min} / Vec2{textureBox.Size()}, opaque});
     _indices.insert(_indices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
   }
   Begin(_indices, glm::ortho(0.0f, static_cast<float>(pixels.x), 0.0f, static_cast<float>(pixels.y)));

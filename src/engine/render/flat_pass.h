@@ -35,11 +35,12 @@ class FlatPass {
   void DrawLayer(const DrawList& list, Layer layer);
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);
   /// Only the shapes of each part within it; their boxes do not overlap. With `hidden`, also those under a shape that
-  /// hides all of the part.
+  /// hides all of the part. The target's corner lies at `origin` of the picture, where the viewport puts it too.
   void DrawOverlay(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize, std::span<const OverlayPart> parts,
-                   bool hidden = false);
-  /// Lays `texture`, whose alpha is multiplied in and which has the picture's size, over it within `boxes`.
-  void DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes);
+                   bool hidden = false, glm::ivec2 origin = {});
+  /// Lays `texture`, whose alpha is multiplied in and which lies within `textureBox` of the picture, over it within
+  /// `boxes`.
+  void DrawPicture(GLuint texture, glm::ivec2 pixels, std::span<const PixelBox> boxes, PixelBox textureBox);
   /// The pixels that `cover` covers wholly.
   static PixelBox Within(const Overlay::Cover& cover, Vec2 toPixels);
   static std::vector<OverlayShape> ShapesOf(const Overlay& overlay, glm::ivec2 pixels, Vec2 canvasSize);

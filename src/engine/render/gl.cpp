@@ -152,11 +152,11 @@ void Target::CopyTo(GLuint destination, GLbitfield buffers, int row) const {
   glViewport(0, 0, _size.x, _size.y);
 }
 
-void Target::CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const {
+void Target::CopyTo(GLuint destination, GLbitfield buffers, PixelBox box, glm::ivec2 to) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y, buffers,
-                    GL_NEAREST);
+  const glm::ivec2 end = to + box.Size();
+  glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, to.x, to.y, end.x, end.y, buffers, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
   glViewport(0, 0, _size.x, _size.y);
 }

@@ -79,7 +79,11 @@ class Target {
   /// `destination` is a framebuffer without samples, and is bound afterwards. `row` counts from its bottom.
   void CopyTo(GLuint destination, GLbitfield buffers, int row = 0) const;
   /// Only `box`, to the same place.
-  void CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const;
+  void CopyTo(GLuint destination, GLbitfield buffers, PixelBox box) const {
+    CopyTo(destination, buffers, box, box.min);
+  }
+  /// Only `box`, with its corner at `to`.
+  void CopyTo(GLuint destination, GLbitfield buffers, PixelBox box, glm::ivec2 to) const;
   GLuint Framebuffer() const { return _framebuffer; }
   const std::optional<Name>& ColorTexture() const { return _colorTexture; }
   /// Its alpha is multiplied in.

@@ -13,6 +13,10 @@ constexpr long leastCover = 2;
 /// tiles does not make up for. Beyond them, tiles are painted with every shape that reaches them.
 constexpr std::size_t mostParts = 24;
 constexpr std::size_t leastTiles = 8;
+/// The layers lie within one box of the picture, of at most this part of it, with a margin so that it seldom grows:
+/// they are not worth their memory over more.
+constexpr double mostRoom = 0.45;
+constexpr int spareRoom = 32;
 
 /// Which shapes may lie between the layers of a tile: a range from `first` up to `end` holds just those of its shapes
 /// between them when `low <= first <= lastFirst` and `firstEnd <= end <= high`.
@@ -72,7 +76,10 @@ bool KeptLayers::IsWorthKeeping(const Changed& tile, std::span<const Drawn> now,
   return covered >= leastCover * box.Area();
 }
 
-void KeptLayers::Forget() { std::ranges::fill(_kept, std::nullopt); }
+void KeptLayers::Forget() {
+  std::ranges::fill(_kept, std::nullopt);
+  _room = {};
+}
 
 void KeptLayers::Gather(const Tiles& changed, std::span<const Drawn> before, std::span<const Drawn> now) {
   const glm::ivec2 count = changed.Count();
@@ -164,6 +171,15 @@ KeptLayers::Plan KeptLayers::Since(Tiles& changed, std::span<const Drawn> before
     if (group.members.size() < leastTiles) continue;
     const std::vector<PixelBox> boxes = group.tiles.Boxes();
     if (plan.kept.size() + plan.keep.size() + boxes.size() > mostParts) continue;
+    PixelBox room = _room;
+    for (const PixelBox& box : boxes) {
+      const PixelBox part = box.Intersect(picture);
+      const PixelBox spared = part.Grown(spareRoom);
+      if (room.Intersect(part) != part) room = room.IsEmpty() ? spared : room.Union(spared);
+    }
+    room = room.Intersect(picture);
+    if (room.Area() > mostRoom * picture.Area()) continue;
+    _room = room;
     for (const PixelBox& box : boxes)
       plan.keep.push_back({box.Intersect(picture), group.window.lastFirst, group.window.firstEnd});
     for (const std::size_t slot : group.members) {
@@ -171,6 +187,7 @@ KeptLayers::Plan KeptLayers::Since(Tiles& changed, std::span<const Drawn> before
       _kept[tile.y * _count.x + tile.x] = found[slot];
     }
   }
+  plan.room = _room;
   return plan;
 }
 

@@ -34,6 +34,8 @@ class KeptLayers {
     std::vector<OverlayPart> kept;
     /// Whose layers are painted anew: below, the shapes before `first`; above, those from `end` on.
     std::vector<OverlayPart> keep;
+    /// Where the layers lie, which holds those of the last plans since they were forgotten; empty, they are not needed.
+    PixelBox room;
   };
 
   /// The overlay's shapes were `before` and are `now`; `changed` holds the tiles where they differ, and loses those
@@ -62,6 +64,7 @@ class KeptLayers {
   static bool IsWorthKeeping(const Changed& tile, std::span<const Drawn> now, Key key, PixelBox box);
 
   glm::ivec2 _count{0};
+  PixelBox _room;
   std::vector<std::optional<Key>> _kept;  ///< Of each tile, row by row.
   /// The key that each tile would have had when it last changed: one that stays so is worth keeping.
   std::vector<std::optional<Key>> _seen;

@@ -17,6 +17,7 @@ struct PixelBox {
   PixelBox Intersect(PixelBox other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   PixelBox Union(PixelBox other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   PixelBox Grown(int pixels) const { return {min - pixels, max + pixels}; }
+  PixelBox Moved(glm::ivec2 by) const { return {min + by, max + by}; }
   bool operator==(const PixelBox&) const = default;
 };
 

@@ -95,8 +95,7 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
     _underEdges.reset();
     _underEdges.emplace(picture);
     _overlayLayer.reset();
-    _belowLayer.reset();
-    _aboveLayer.reset();
+    MakeRoomForLayers({});
     _overlayLayer.emplace(picture.Size(), gl::Target::ColorAlone{});
     _damage.Forget();
   }
@@ -156,7 +155,7 @@ void Renderer::DrawBoxes(const DrawList& list, const Damage::Repaint& repaint, b
   glDisable(GL_SCISSOR_TEST);
   PaintOverlay(repaint);
   _picture->Bind();
-  _flats.DrawPicture(*_overlayLayer->ColorTexture(), pixels, _damage.UnderOverlay(boxes));
+  _flats.DrawPicture(*_overlayLayer->ColorTexture(), pixels, _damage.UnderOverlay(boxes), {{0, 0}, pixels});
 }
 
 // Layers of the overlay over a figure would otherwise be painted again each time it moves.
@@ -165,37 +164,58 @@ void Renderer::PaintOverlay(const Damage::Repaint& repaint) {
   for (const PixelBox& box : repaint.overlay) parts.push_back({box});
   PaintOverlay(*_overlayLayer, parts);
   const KeptLayers::Plan& layers = repaint.layers;
+  MakeRoomForLayers(layers.room);
   if (!layers.keep.empty()) {
     // Hidden shapes too: what hides them may be among those that change.
-    if (!_belowLayer) _belowLayer.emplace(_picture->Size(), gl::Target::ColorAlone{});
-    if (!_aboveLayer) _aboveLayer.emplace(_picture->Size(), gl::Target::ColorAlone{});
     parts.clear();
     for (const OverlayPart& part : layers.keep) parts.push_back({part.box, 0, part.first});
-    PaintOverlay(*_belowLayer, parts, true);
+    PaintOverlay(*_belowLayer, parts, true, _layersBox.min);
     parts.clear();
     for (const OverlayPart& part : layers.keep) parts.push_back({part.box, part.end});
-    PaintOverlay(*_aboveLayer, parts, true);
+    PaintOverlay(*_aboveLayer, parts, true, _layersBox.min);
   }
   if (layers.kept.empty()) return;
   for (const OverlayPart& part : layers.kept) {
-    _belowLayer->CopyTo(_overlayLayer->Framebuffer(), GL_COLOR_BUFFER_BIT, part.box);
+    _belowLayer->CopyTo(_overlayLayer->Framebuffer(), GL_COLOR_BUFFER_BIT, part.box.Moved(-_layersBox.min),
+                        part.box.min);
     _layered.push_back(part.box);
   }
   _overlayLayer->Bind();
   _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), layers.kept);
-  _flats.DrawPicture(*_aboveLayer->ColorTexture(), _picture->Size(), _layered);
+  _flats.DrawPicture(*_aboveLayer->ColorTexture(), _picture->Size(), _layered, _layersBox);
 }
 
-void Renderer::PaintOverlay(const gl::Target& layer, std::span<const OverlayPart> parts, bool hidden) {
+void Renderer::PaintOverlay(const gl::Target& layer, std::span<const OverlayPart> parts, bool hidden,
+                            glm::ivec2 origin) {
+  const glm::ivec2 pixels = _picture->Size();
   layer.Bind();
+  glViewport(-origin.x, -origin.y, pixels.x, pixels.y);
   glClearColor(0, 0, 0, 0);
   for (const OverlayPart& part : parts) {
-    gl::Scissor(part.box);
+    gl::Scissor(part.box.Moved(-origin));
     glClear(GL_COLOR_BUFFER_BIT);
   }
   // The overlay may have nothing left to draw there, and what follows must not be cut to the last box.
   glDisable(GL_SCISSOR_TEST);
-  _flats.DrawOverlay(_overlay, _picture->Size(), Input::Current().CanvasSize(), parts, hidden);
+  _flats.DrawOverlay(_overlay, pixels, Input::Current().CanvasSize(), parts, hidden, origin);
+}
+
+void Renderer::MakeRoomForLayers(PixelBox room) {
+  if (room == _layersBox) return;
+  for (std::unique_ptr<gl::Target>* layer : {&_belowLayer, &_aboveLayer}) {
+    if (room.IsEmpty()) {
+      layer->reset();
+      continue;
+    }
+    auto grown = std::make_unique<gl::Target>(room.Size(), gl::Target::ColorAlone{});
+    // What they keep stays where it was on the picture.
+    if (*layer && room.Intersect(_layersBox) == _layersBox) {
+      (*layer)->CopyTo(grown->Framebuffer(), GL_COLOR_BUFFER_BIT, {{0, 0}, (*layer)->Size()},
+                       _layersBox.min - room.min);
+    }
+    *layer = std::move(grown);
+  }
+  _layersBox = room;
 }
 
 const gl::Target& Renderer::DrawSceneAlone(const DrawList& list, Quality quality) {

@@ -2,6 +2,7 @@
 // is asked for without a window.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/damage.h"
@@ -54,8 +55,11 @@ class Renderer {
   void DrawBoxes(const DrawList& list, const Damage::Repaint& repaint, bool isWhole);
   /// Into `_overlayLayer`, only where `repaint` has it change.
   void PaintOverlay(const Damage::Repaint& repaint);
-  /// Into `layer`, cleared within `parts` first.
-  void PaintOverlay(const gl::Target& layer, std::span<const OverlayPart> parts, bool hidden = false);
+  /// Into `layer`, cleared within `parts` first. Its corner lies at `origin` of the picture.
+  void PaintOverlay(const gl::Target& layer, std::span<const OverlayPart> parts, bool hidden = false,
+                    glm::ivec2 origin = {});
+  /// Makes the kept layers cover `room`, keeping what they hold if it held all of theirs.
+  void MakeRoomForLayers(PixelBox room);
   void DrawOverScenery(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   void DrawUnderEdges(const DrawList& list, const gl::Target& target, Quality quality, float outline);
   void DrawOverEdges(const DrawList& list, Quality quality);
@@ -79,8 +83,10 @@ class Renderer {
   /// The overlay of the last live picture alone, with its alpha multiplied in, which is laid over each repainted box.
   std::optional<gl::Target> _overlayLayer;
   /// Where the same shapes of the overlay keep changing, what lies below them and what lies above them, each alone.
-  std::optional<gl::Target> _belowLayer;
-  std::optional<gl::Target> _aboveLayer;
+  /// They cover only `_layersBox` of the picture, which they seldom need all of.
+  std::unique_ptr<gl::Target> _belowLayer;
+  std::unique_ptr<gl::Target> _aboveLayer;
+  PixelBox _layersBox;
   std::uint64_t _underEdgesOf = 0;  ///< The serial of the picture.
   std::optional<gl::Target> _multisampled;
   std::optional<gl::Target> _portrait;

@@ -9,14 +9,14 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 
-constexpr glm::ivec2 pixels{128, 64};
+constexpr glm::ivec2 pixels{640, 320};
 constexpr int side = 16;
 constexpr PixelBox whole{{0, 0}, pixels};
 /// Of 4 by 2 tiles each: fewer would not be worth keeping.
 constexpr PixelBox left{{0, 0}, {64, 32}};
 constexpr PixelBox right{{64, 0}, {128, 32}};
 
-/// Pictures of an overlay of 8 by 4 tiles, each with the tiles where its shapes differ from the last one's.
+/// Pictures of an overlay of 40 by 20 tiles, each with the tiles where its shapes differ from the last one's.
 class KeptLayersTest : public testing::Test {
  protected:
   struct Picture {
