@@ -15,7 +15,7 @@ constexpr std::size_t mostParts = 24;
 constexpr std::size_t leastTiles = 8;
 /// The layers lie within one box of the picture, of at most this part of it, with a margin so that it seldom grows:
 /// they are not worth their memory over more.
-constexpr double mostRoom = 0.45;
+constexpr double mostRoom = 0.3;
 constexpr int spareRoom = 32;
 
 /// Which shapes may lie between the layers of a tile: a range from `first` up to `end` holds just those of its shapes
