@@ -77,7 +77,9 @@ class Repaint : public support::GameTest {
     const std::vector<Bitmap> changes = Film(true, script);
     ASSERT_EQ(changes.size(), whole.size());
     EXPECT_GT(_partial, std::ssize(changes) / 2) << "few pictures were painted in part";
-    if (usesLayers) EXPECT_GT(_layeredPictures, std::ssize(changes) / 2) << "few pictures were painted from layers";
+    if (usesLayers) {
+      EXPECT_GT(_layeredPictures, std::ssize(changes) / 2) << "few pictures were painted from layers";
+    }
     for (std::size_t picture = 0; picture < whole.size(); ++picture) {
       ASSERT_EQ(changes[picture].size, whole[picture].size);
       int differing = 0;
