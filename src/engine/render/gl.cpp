@@ -117,7 +117,7 @@ Target::Target(glm::ivec2 size, int samples) : _size(size) {
   CheckComplete(size);
 }
 
-Target::Target(const Target& depthOf) : _size(depthOf._size) {
+Target::Target(const Target& depthOf, SharedDepth) : _size(depthOf._size) {
   AllocateTexture(_colorTexture.emplace(Name::Texture), GL_RGBA8, _size);
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -65,8 +65,12 @@ void Scissor(PixelBox box);
 class Target {
  public:
   explicit Target(glm::ivec2 size, int samples = 0);
-  /// Draws into the depth of `other`, which must outlive it. Its colour is a filtered texture, which can be read.
-  explicit Target(const Target& depthOf);
+  struct SharedDepth {};
+  /// Draws into the depth of `depthOf`, which must outlive it. Its colour is a filtered texture, which can be read.
+  Target(const Target& depthOf, SharedDepth);
+  /// A copy would share the device's names with the original.
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
   struct ColorAlone {};
   /// Colour alone, in a texture that is read texel for texel.
   Target(glm::ivec2 size, ColorAlone);

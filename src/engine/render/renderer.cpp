@@ -93,7 +93,7 @@ const gl::Target& Renderer::DrawChanges(const DrawList& list) {
   const gl::Target& picture = gl::Sized(_picture, pixels, 0);
   if (std::exchange(_underEdgesOf, picture.Serial()) != picture.Serial()) {
     _underEdges.reset();
-    _underEdges.emplace(picture);
+    _underEdges.emplace(picture, gl::Target::SharedDepth{});
     _overlayLayer.reset();
     MakeRoomForLayers({});
     _overlayLayer.emplace(picture.Size(), gl::Target::ColorAlone{});
