@@ -4,7 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "game/screens/social/overlay.h"
+#include "game/core/ui/overlay.h"
 
 namespace game {
 namespace {

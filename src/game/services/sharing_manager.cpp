@@ -3,11 +3,12 @@
 #include "engine/platform/clipboard.h"
 #include "engine/render/image_file.h"
 #include "engine/render/picture.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/helper_settings.h"
 #include "game/core/host.h"
 #include "game/core/mm.h"
-#include "game/screens/social/overlay.h"
+#include "game/core/ui/overlay.h"
 #include "game/services/i_ad_manager.h"
 
 namespace game {

@@ -10,8 +10,9 @@
 namespace game {
 namespace {
 
-/// Those of a popup, wherever they are below its root, and of a page's own windows that it shows over itself.
-constexpr std::string_view popupButtons[] = {"Button_Close", "Button_Back"};
+/// Those of a popup, wherever they are below its root, and of a page's own windows that it shows over itself: a way
+/// back, or the No or Later of a question.
+constexpr std::string_view popupButtons[] = {"Button_Close", "Button_Back", "Button_No", "Buttom_No"};
 
 /// The steps from the root down to the object: a later one is drawn over an earlier one.
 std::vector<int> DrawingPlace(const Object& object) {
@@ -46,7 +47,7 @@ ui::Button* TopmostButton(const Object& object, std::span<const std::string_view
     if (ui::Button* below = TopmostButton(*child, names)) {
       found = below;
     } else if (ui::Button* button = UsableButton(*child);
-               button && std::ranges::find(names, child->Name()) != names.end()) {
+               button && child->Tag() != answerTag && std::ranges::find(names, child->Name()) != names.end()) {
       found = button;
     }
   }

@@ -1,13 +1,18 @@
-// What Escape does, the same on every screen: it presses the close or back button of the popup on top, and with no
-// popup open, that of a window the page on top shows over itself, or else the page's Home button where it has one.
-// A button that a press could not reach, under a tutorial's cover for one, is left alone. Anything else lets it pass.
+// What Escape does, the same on every screen: it presses the close or back button, or the No or Later, of the popup on
+// top, whether the UI service or another service opened it; with no popup open, that of a window the page on top shows
+// over itself, or else the page's Home button where it has one. A button that a press could not reach, under a
+// tutorial's cover for one, is left alone. Anything else lets it pass.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/engine_types.h"
 
 namespace game {
+
+/// The tag of a button that Escape leaves alone although it is named as a way back: a No that answers another player.
+inline constexpr std::string_view answerTag = "Answer";
 
 /// The roots of the shown screens, in any order. Answers whether a button was pressed.
 bool PressEscape(const std::vector<ObjectRef>& popups, const std::vector<ObjectRef>& pages);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/data/node.h"
 #include "engine/platform/input.h"
 #include "engine/scene/missing_part.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/i_state_manager.h"
 #include "game/core/ui/escape_key.h"
+#include "game/core/ui/overlay.h"
 
 namespace game {
 
@@ -28,7 +32,11 @@ void UIManager::TakeEscape() const {
     const auto* key = std::get_if<engine::Key>(&keystroke);
     return key && *key == engine::Key::Escape;
   });
-  if (pressed && ui::EventSystem::Current().IsEnabled()) PressEscape(ShownRoots(false), ShownRoots(true));
+  if (!pressed || !ui::EventSystem::Current().IsEnabled()) return;
+  // What a service laid over the screens is a popup too, whoever opened it.
+  std::vector<ObjectRef> popups = ShownRoots(false);
+  std::ranges::copy(Overlay::OpenRoots(), std::back_inserter(popups));
+  PressEscape(popups, ShownRoots(true));
 }
 
 UIElement* UIManager::ShowPage(UIElementEnum key) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/escape_key.h"
 #include "game/core/ui/i_ui_manager.h"
 #include "game/screens/menu/menu_page.h"
 #include "game/services/i_backend_manager.h"
@@ -11,6 +12,8 @@ namespace game {
 NewFriendPanel::NewFriendPanel(ObjectRef root) : Panel(std::move(root)) {
   OnButton("Button_Yes", [this] { Answer(true); });
   OnButton("Button_No", [this] { Answer(false); });
+  // The request comes unasked; a key that closes things must not turn it down.
+  Part("Button_No")->SetTag(std::string(answerTag));
   SetActive(false);
 }
 

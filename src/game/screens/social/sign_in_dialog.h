@@ -2,8 +2,8 @@
 // its two events. The social service owns it.
 #pragma once
 
+#include "game/core/ui/overlay.h"
 #include "game/screens/social/credentials_form.h"
-#include "game/screens/social/overlay.h"
 
 namespace game {
 
