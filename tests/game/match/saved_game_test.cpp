@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/ui/slider.h"
 #include "game/battle/mini_character_data.h"
 #include "game/core/i_data_manager.h"
 #include "game/core/i_state_manager.h"
@@ -75,6 +78,27 @@ TEST_F(SavedGame, IsSoundAfterTheSandboxsLevelCheat) {
   ASSERT_TRUE(MM::PlayerManager().SaveGame());
   RestartAndContinue();
   EXPECT_EQ(Own().playerLvl, maxPlayerLevel);
+}
+
+/// The bar climbs from empty to what was saved, in the saved level's numbers, and never shows a level completed.
+TEST_F(SavedGame, ResumesTheExperienceBarWithoutAFullOne) {
+  const std::string panel = "Canvas/GamePage/SafeArea_Panel/Panel_PlayerInfo/";
+  for (const auto& [exp, text, share] : {std::tuple(2, "EXP 2/4", 0.5f), std::tuple(0, "EXP 0/4", 0.0f)}) {
+    Own().playerLvl = 3;
+    Own().exp = exp;
+    ASSERT_TRUE(MM::PlayerManager().SaveGame());
+    RestartAndContinue();
+    const auto bar = ObjectAt(panel + "Slider_Exp")->Get<ui::Slider>();
+    std::set<std::string> texts;
+    float fullest = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      texts.insert(Text(panel + "Text_Exp"));
+      fullest = std::max(fullest, bar->Value() / bar->MaxValue());
+      RunFrames(1);
+    }
+    EXPECT_THAT(texts, testing::ElementsAre(text)) << exp;
+    EXPECT_FLOAT_EQ(fullest, share) << exp;
+  }
 }
 
 TEST_F(SavedGame, SavingAfterABattleFinishesTheRoundFirst) {

@@ -137,8 +137,8 @@ TEST_F(GamePageScreen, TheExperienceBarFinishesALevelBeforeItShowsTheNext) {
   EXPECT_EQ(Own().gold, 4);
 }
 
-/// From 1 of 2, four points more: the bar runs on to the end of that level, then from 0 to the 3 of 4 carried over.
-/// The text tells the new level's numbers all the while.
+/// From 1 of 2, four points more: the new level's numbers at once, and the bar climbs from the 1 where it stood, now
+/// over 4, to the 3 carried over, without running on to the end of the old level first.
 TEST_F(GamePageScreen, ALevelUpThatCarriesExperienceOverFillsTheBarFromWhereItStood) {
   const auto bar = ObjectAt(playerPanel + "Slider_Exp")->Get<ui::Slider>();
   Own().playerLvl = 2;
@@ -158,12 +158,8 @@ TEST_F(GamePageScreen, ALevelUpThatCarriesExperienceOverFillsTheBarFromWhereItSt
     texts.insert(Text(playerPanel + "Text_Exp"));
   }
   EXPECT_THAT(texts, testing::ElementsAre("EXP 3/4"));
-  const auto drop = std::ranges::adjacent_find(shares, std::greater{});
-  ASSERT_NE(drop, shares.end());
-  EXPECT_FLOAT_EQ(shares.front(), 0.5f);
-  EXPECT_NEAR(*drop, 1, 0.01f);  // Its last frame before it is emptied.
-  EXPECT_TRUE(std::ranges::is_sorted(shares.begin(), drop + 1));
-  EXPECT_TRUE(std::ranges::is_sorted(drop + 1, shares.end()));
+  EXPECT_FLOAT_EQ(shares.front(), 0.25f);
+  EXPECT_TRUE(std::ranges::is_sorted(shares)) << "It never empties";
   EXPECT_FLOAT_EQ(shares.back(), 0.75f);
 }
 

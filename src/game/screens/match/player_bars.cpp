@@ -56,50 +56,58 @@ void HealthBar::Update() {
 ExperienceBar::ExperienceBar(ObjectRef bar, ObjectRef text) : DoubleBar(std::move(bar)), expText(std::move(text)) {}
 
 void ExperienceBar::Set(int newExp, int newLevel) {
-  const bool sameLevel = newLevel == level;
-  const bool levelledUp = newLevel > level;
+  const bool levelledUp = shownLevel && *shownLevel < newLevel;
+  shownLevel = newLevel;
   exp = newExp;
   level = newLevel;
+
+  if (exp > 0) {
+    // The new numbers at once; the bar climbs from where it stands, over the new level's step.
+    SetExpTextsAndValues();
+    isFull = false;
+    timer.Start(experienceDelay);
+  } else if (level == 0) {
+    SetExpTextsAndValues();
+    slider->SetValue(0);
+  } else if (levelledUp || isFull) {
+    // A level completed with nothing over: the bar runs to the end of the old one, then shows the new one.
+    const int completed = Config::playerExperienceSteps.at(level - 1);
+    ShowText(fmt::format("EXP {0}/{0}", completed));
+    yellowSlider->SetValue(yellowSlider->MaxValue());
+    isFull = true;
+    timer.Start(experienceDelay);
+  } else {
+    // A resumed match has completed nothing yet: the level stands empty.
+    SetExpTextsAndValues();
+    slider->SetValue(0);
+  }
 
   if (level >= maxPlayerLevel) {
     ShowText("FULL");
     ShowMoving(false);
     timer.ClearCurrentValue();
-    SetMaximum(1);
+    slider->SetMaxValue(1);
     slider->SetValue(1);
-    return;
   }
-
-  // A completed level runs to the end of its bar from where the bar stood; what was carried over follows from 0.
-  // The text waits for the bar only when nothing was carried over.
-  isFull = level > 0 && (exp == 0 || levelledUp);
-  if (isFull) {
-    const int completed = Config::playerExperienceSteps.at(level - 1);
-    ShowText(exp == 0 ? fmt::format("EXP {0}/{0}", completed) : StepText());
-    SetMaximum(static_cast<float>(completed));
-    yellowSlider->SetValue(yellowSlider->MaxValue());
-  } else {
-    if (!sameLevel) slider->SetValue(0);
-    SetExpTextsAndValues();
-  }
-  timer.Start(experienceDelay);
 }
 
 void ExperienceBar::Update() {
   if (!Fires(timer)) return;
-  const float filled = slider->Value() + yellowSlider->MaxValue() * Time::Delta();
-  slider->SetValue(std::min(filled, yellowSlider->Value()));
-  const bool filling = filled < yellowSlider->Value();
-  ShowMoving(filling);
-  if (filling) return;
-
-  if (isFull) {
-    isFull = false;
-    slider->SetValue(0);
-    SetExpTextsAndValues();
-    if (exp > 0) return;
+  const float target = yellowSlider->Value();
+  if (slider->Value() < target) {
+    ShowMoving(true);
+    slider->SetValue(std::min(slider->Value() + yellowSlider->MaxValue() * Time::Delta(), target));
+    return;
   }
+  ShowMoving(false);
   timer.ClearCurrentValue();
+  if (!isFull) {
+    slider->SetValue(static_cast<float>(exp));
+    return;
+  }
+  slider->SetValue(0);
+  yellowSlider->SetValue(0);
+  SetExpTextsAndValues();
 }
 
 std::string ExperienceBar::StepText() const {
