@@ -255,6 +255,13 @@ TEST_F(GamePageScreen, TheHeroPanelOpensOnTheHealthAsItStandsAndFollowsItInWhole
   EXPECT_EQ(Text(heroPanel + "Text_Hp"), "412" + health);
 }
 
+TEST_F(GamePageScreen, TheHeroPanelClosesAsSoonAsItsBackIsPressed) {
+  Page().OpenCharacterInfoHandler(OnBoard(guard, {0, 0}));
+  Press(heroPanel + "Back");
+  EXPECT_FALSE(Shown(heroPanel)) << "before the pointer is let go";
+  Release();
+}
+
 TEST_F(GamePageScreen, TheIncomeShowsWhileTheGoldIsHeld) {
   Press(gold + "/TapImage");
   EXPECT_THAT(Text(page + "Panel_Income/Panel_Coins/Panel_Coin0/Text_Price"), testing::StartsWith("+"));

@@ -12,7 +12,7 @@ namespace {
 
 /// Those of a popup, wherever they are below its root, and of a page's own windows that it shows over itself: a way
 /// back, or the No or Later of a question.
-constexpr std::string_view popupButtons[] = {"Button_Close", "Button_Back", "Button_No", "Buttom_No"};
+constexpr std::string_view popupButtons[] = {"Button_Close", "Button_Back", "Back", "Button_No", "Buttom_No"};
 
 /// The steps from the root down to the object: a later one is drawn over an earlier one.
 std::vector<int> DrawingPlace(const Object& object) {
@@ -32,6 +32,17 @@ bool IsReachable(const Object& object) {
     if (hit.Pointer() == &object) return true;
   }
   return false;
+}
+
+/// As a tap on its middle would, since a way out may answer the press rather than the click.
+void Tap(const Object& object) {
+  using enum ui::PointerAction;
+  for (const ui::PointerAction action : {Down, Up, Click}) {
+    // A copy, because what a listener does may change them.
+    for (ui::Widget* widget : std::vector(object.Get<ui::Rect>()->Widgets())) {
+      if (widget->IsRunning() && widget->Takes(action)) widget->OnPointer(action, {});
+    }
+  }
 }
 
 ui::Button* UsableButton(const Object& object) {
@@ -76,7 +87,7 @@ bool PressEscape(const std::vector<ObjectRef>& popups, const std::vector<ObjectR
   if (const ObjectRef home = top->Find("Button_Home"); !button && !anyPopup && home && home->IsActive()) {
     button = UsableButton(*home);
   }
-  if (button) button->OnPointer(ui::PointerAction::Click, {});
+  if (button) Tap(button->Owner());
   return button;
 }
 

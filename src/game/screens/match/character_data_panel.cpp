@@ -63,7 +63,7 @@ GamePhase Phase() { return MM::GameManager().GetCurrentPhase(); }
 
 CharacterDataPanel::CharacterDataPanel(ObjectRef panel) : Panel(std::move(panel)) {
   OnClick("Image_Back", [this] { SetActive(false); });
-  OnClick("Button_Close", [this] { SetActive(false); });
+  OnPress("Back", [this] { SetActive(false); });
   OnClick("Buttom_Sell", &CharacterDataPanel::OnClickSellButtonEventHandler);
   OnPress(skillIcon, [this] { SetSkillData(); });
   for (std::size_t i = 0; i < raceIcons.size(); ++i) {
