@@ -105,6 +105,7 @@ void ExperienceBar::Update() {
     slider->SetValue(static_cast<float>(exp));
     return;
   }
+  isFull = false;
   slider->SetValue(0);
   yellowSlider->SetValue(0);
   SetExpTextsAndValues();
