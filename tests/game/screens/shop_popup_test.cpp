@@ -66,6 +66,16 @@ TEST_F(HeroShopScreen, OffersGlowByTheCopiesThatCouldBeHad) {
   EXPECT_EQ(Glows(), "uup--");
 }
 
+/// A bought card still counts its hero's copies, so it glows with the pair that the copy it gave can still make.
+TEST_F(HeroShopScreen, ABoughtCardGlowsAsItsHeroDoes) {
+  StartWithOffer({{{13, 1}, {13, 1}, {15, 1}, {6, 1}, {20, 1}}});
+  Own().gold = 20;
+  Click(Offer(0));
+  EXPECT_EQ(Glows(), "pp---");
+  Click(Offer(2));
+  EXPECT_EQ(Glows(), "pp---");
+}
+
 TEST_F(HeroShopScreen, APurchaseThatFreesPlacesByCombiningDoesNotCallTheHandFull) {
   StartWithOffer({{{13, 1}, {6, 1}, {6, 1}, {6, 1}, {6, 1}}});
   const std::string message = shop + "MessagePanel/BoardHandIsFullMessage";

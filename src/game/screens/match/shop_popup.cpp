@@ -147,7 +147,8 @@ void ShopPopup::RerallSlots(bool isFree) {
   if (isFree ? !MayRollForFree() : !TryPay(Config::priceOfRoll)) return;
 
   if (IsOnlineMatch()) {
-    if (!isFree) ReportOwnAction(RoomProperties::PLAYER_REROLL);
+    // The master draws a paid offer, and it arrives through UpdateShop.
+    if (!isFree) return ReportOwnAction(RoomProperties::PLAYER_REROLL);
   } else if (MM::GameManager().IsTutorial()) {
     DrawTutorialOffer();
   } else {
