@@ -106,6 +106,8 @@ TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
   Click(shop + "Button_Close");
   Drag(Card(0), page + "Panel_Characters/HandHolder/#4");
   Click(page + "Button_Shop");
+  // The experience bar first finishes the level that the round completed; a resumed match shows it at rest.
+  Step(3.1f);
   const std::vector<std::string> saved = Situation();
   ASSERT_TRUE(Shown(Card(4)));
 
