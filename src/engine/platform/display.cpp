@@ -124,6 +124,11 @@ void Display::TakeEvents(World& world) {
     }
   }
   input.SetScreenPixels(_window->Pixels());
+  // A window manager may come or go at any time. Asking costs the X server a round trip.
+  if (const auto now = FramePacer::Clock::now(); now - _managerAsked >= std::chrono::seconds(1)) {
+    _managerAsked = now;
+    _window->NoticeManager();
+  }
 }
 
 }  // namespace engine

@@ -52,6 +52,7 @@ class Display {
   std::unique_ptr<Presenter> _presenter;
   std::vector<PixelBox> _repainted;
   FramePacer::Clock::time_point _touched = FramePacer::Clock::now();
+  FramePacer::Clock::time_point _managerAsked = FramePacer::Clock::now();
   bool _inBackground = false;
   bool _hasShown = false;
 };

@@ -104,26 +104,60 @@ glm::ivec2 GlWindow::Pixels() const {
   return pixels;
 }
 
-bool GlWindow::IsFullscreen() const {
-  return _isManaged ? SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN : _windowed.has_value();
-}
+bool GlWindow::IsFullscreenForManager() const { return SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN; }
+
+bool GlWindow::IsFullscreen() const { return _coversByItself || (_isManaged && IsFullscreenForManager()); }
 
 void GlWindow::ToggleFullscreen() {
-  if (_isManaged) {
-    SDL_SetWindowFullscreen(Native(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else if (const std::optional<Place> windowed = std::exchange(_windowed, std::nullopt)) {
-    SDL_SetWindowSize(Native(), windowed->size.x, windowed->size.y);
-    SDL_SetWindowPosition(Native(), windowed->position.x, windowed->position.y);
-  } else {
-    // Nobody would carry out SDL's request for the full screen, so the window covers the screen itself.
-    SDL_Rect screen;
-    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Native()), 0), &screen) != 0) return;
+  NoticeManager();
+  if (!IsFullscreen()) {
     Place& place = _windowed.emplace();
     SDL_GetWindowPosition(Native(), &place.position.x, &place.position.y);
     SDL_GetWindowSize(Native(), &place.size.x, &place.size.y);
-    SDL_SetWindowPosition(Native(), screen.x, screen.y);
-    SDL_SetWindowSize(Native(), screen.w, screen.h);
+    if (_isManaged) {
+      SDL_SetWindowFullscreen(Native(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      CoverScreen();
+    }
+    return;
   }
+  if (IsFullscreenForManager()) SDL_SetWindowFullscreen(Native(), 0);
+  const std::optional<Place> windowed = std::exchange(_windowed, std::nullopt);
+  // A window manager puts back what it changed itself.
+  if (std::exchange(_coversByItself, false) && windowed) {
+    SDL_SetWindowSize(Native(), windowed->size.x, windowed->size.y);
+    SDL_SetWindowPosition(Native(), windowed->position.x, windowed->position.y);
+  }
+}
+
+void GlWindow::NoticeManager() {
+  const bool managed = x11::IsManaged(Native());
+  if (managed == _isManaged) return;
+  const bool covers = IsFullscreen();
+  _isManaged = managed;
+  if (!covers) return;
+  if (managed) {
+    // A window manager that came puts a frame around the window, which then no longer covers the screen: it is asked
+    // for the full screen instead. The window still puts itself back when it leaves.
+    SDL_SetWindowFullscreen(Native(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // Nobody keeps the full screen of the window manager that went; SDL has to forget it before the window can cover
+    // the screen by itself.
+    SDL_SetWindowFullscreen(Native(), 0);
+    CoverScreen();
+  }
+}
+
+// Nobody would carry out SDL's request for the full screen, so the window covers the screen itself.
+void GlWindow::CoverScreen() {
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(Native()), 0), &screen) != 0) {
+    _windowed.reset();
+    return;
+  }
+  _coversByItself = true;
+  SDL_SetWindowPosition(Native(), screen.x, screen.y);
+  SDL_SetWindowSize(Native(), screen.w, screen.h);
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class GlWindow {
   glm::ivec2 Pixels() const;
   bool IsFullscreen() const;
   void ToggleFullscreen();
+  /// Looks again whether a window manager looks after the window, since one may start or stop while the game runs,
+  /// and keeps a full screen whole across the change.
+  void NoticeManager();
 
  private:
   struct Video {
@@ -33,16 +36,20 @@ class GlWindow {
   };
 
   void Open(const char* title, glm::ivec2 size, unsigned flags);
+  bool IsFullscreenForManager() const;
+  void CoverScreen();
 
   Video _video;
   std::shared_ptr<SDL_Window> _window;
   std::shared_ptr<void> _context;
   bool _isManaged = true;
-  /// Where the window was before it covered the screen by itself, without a window manager.
+  /// Whether it was made to cover the screen by itself, for want of a window manager that would.
+  bool _coversByItself = false;
   struct Place {
     glm::ivec2 position;
     glm::ivec2 size;
   };
+  /// Where the window was before it covered the screen, while it does.
   std::optional<Place> _windowed;
 };
 

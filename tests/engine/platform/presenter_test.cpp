@@ -5,65 +5,25 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <bit>
 #include <stdexcept>
 
 #include "engine/platform/display.h"
 #include "engine/platform/gl_window.h"
+#include "engine/platform/x_server.h"
 #include "engine/render/gl.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
-
-/// Lives as long as it does, and is the display meanwhile.
-class XServer {
- public:
-  XServer() {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string told = std::to_string(ends[1]);
-    // Without -noreset the server starts over whenever its last client leaves, and refuses those who come meanwhile.
-    const char* arguments[] = {"Xvfb",        "-displayfd", told.c_str(), "-screen",  "0",
-                               "1024x768x24", "-nolisten",  "tcp",        "-noreset", nullptr};
-    const int failure = posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ);
-    close(ends[1]);
-    std::string number;
-    for (char c; failure == 0 && read(ends[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(ends[0]);
-    if (failure != 0 || number.empty()) throw std::runtime_error("Xvfb did not start");
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-  }
-  XServer(const XServer&) = delete;
-  ~XServer() {
-    kill(_pid, SIGTERM);
-    waitpid(_pid, nullptr, 0);
-  }
-
- private:
-  pid_t _pid = 0;
-};
 
 /// Red, green and blue of each pixel, rows from the top.
 using Pixels = std::vector<std::array<int, 3>>;
 
 Pixels Shown(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) throw std::runtime_error("not X");
-  ::Display* display = info.info.x11.display;
-  XSync(display, False);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, info.info.x11.window, &attributes);
+  const XWindow native(window);
   XImage* image =
-      XGetImage(display, info.info.x11.window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+      XGetImage(native.display, native.id, 0, 0, native.attributes.width, native.attributes.height, AllPlanes, ZPixmap);
   const auto channel = [&](unsigned long pixel, unsigned long mask) {
     return static_cast<int>((pixel & mask) >> std::countr_zero(mask));
   };
