@@ -12,17 +12,19 @@ namespace {
 /// Addresses whose allowance is full again are forgotten beyond this many.
 constexpr std::size_t keptAddresses = 4096;
 
-double Full(std::size_t perSecond) { return static_cast<double>(perSecond) * Allowance::burstSeconds; }
-
 }  // namespace
 
-Allowance::Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log)
-    : what(what), perSecond(perSecond), clock(clock), refusals(std::move(what), clock, std::move(log)) {
+Allowance::Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log, int burstSeconds)
+    : what(what),
+      burstSeconds(burstSeconds),
+      perSecond(perSecond),
+      clock(clock),
+      refusals(std::move(what), clock, std::move(log)) {
   total.amount = Full(perSecond.total);
   total.at = clock.Now();
 }
 
-void Allowance::Refill(Left& left, std::size_t perSecond, net::Millis now) {
+void Allowance::Refill(Left& left, std::size_t perSecond, net::Millis now) const {
   const double seconds = std::chrono::duration<double>(now - left.at).count();
   left.amount = std::min(Full(perSecond), left.amount + seconds * static_cast<double>(perSecond));
   left.at = now;
@@ -42,6 +44,19 @@ void Allowance::Require(const std::string& address) {
   if (refusal.empty()) return;
   refusals.Note(address);
   Refuse(ErrorCode::OverBudget, std::move(refusal));
+}
+
+bool Allowance::Allows(const std::string& address) {
+  if (perSecond.perAddress == Limits::none && perSecond.total == Limits::none) return true;
+  const std::lock_guard lock(mutex);
+  const net::Millis now = clock.Now();
+  double left = Full(perSecond.perAddress);
+  if (const auto found = byAddress.find(address); found != byAddress.end()) {
+    Refill(found->second, perSecond.perAddress, now);
+    left = found->second.amount;
+  }
+  Refill(total, perSecond.total, now);
+  return left > 0 && (total.amount > 0 || left >= Full(perSecond.perAddress) / 2);
 }
 
 void Allowance::Spend(const std::string& address, std::size_t amount) {

@@ -1,5 +1,5 @@
 // Work that clients may make the server do each second, by address and in all. Each is an allowance that refills at
-// its rate up to a second's worth, so that a short burst passes and a stream from some hosts leaves time for the
+// its rate up to some seconds' worth, so that a short burst passes and a stream from some hosts leaves time for the
 // others. Used from any thread.
 #pragma once
 
@@ -11,13 +11,17 @@ namespace server {
 
 class Allowance {
  public:
-  static constexpr int burstSeconds = 1;
-
-  /// `perSecond` bounds each address and the total; `what` names the work in refusals, in the plural.
-  Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log);
+  /// `perSecond` bounds each address and the total; `what` names the work in refusals, in the plural. A burst of
+  /// `burstSeconds` worth may go at once.
+  Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log, int burstSeconds = 1);
 
   /// Throws a `Refusal` when the address, or all together, has spent its allowance.
   void Require(const std::string& address);
+  /// False when the address has spent its allowance, or when all together have and this
+  /// address has spent half of its own: once the total is spent, the quiet addresses still go.
+  bool Allows(const std::string& address);
+  /// Logs a refusal that the caller made, once a minute for each address.
+  void LogRefusal(const std::string& address) { refusals.Note(address); }
   /// What the work cost once done; the allowance may go below nothing, which the next work waits for.
   void Spend(const std::string& address, std::size_t amount);
 
@@ -28,9 +32,11 @@ class Allowance {
   };
 
   /// Refills what was left up to now.
-  static void Refill(Left& left, std::size_t perSecond, net::Millis now);
+  void Refill(Left& left, std::size_t perSecond, net::Millis now) const;
+  double Full(std::size_t perSecond) const { return static_cast<double>(perSecond) * burstSeconds; }
 
   const std::string what;
+  const int burstSeconds;
   const Limits perSecond;
   const net::Clock& clock;
   RefusalLog refusals;

@@ -87,6 +87,31 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
   addSeconds("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive");
   addSeconds("--body-seconds", budgets.bodyTime,
              "Seconds in which the rest of a request, or of a channel message, must arrive");
+
+  program.option_defaults()->group("Rates, a second");
+  const auto addRate = [&](const std::string& name, std::size_t& value, std::size_t unit, const std::string& what) {
+    program
+        .add_option_function<std::size_t>(
+            name, [&value, unit](std::size_t units) { value = units * unit; }, what)
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1'000'000'000}))
+        ->default_str(std::to_string(value / unit));
+  };
+  addRate("--new-connections-per-address", budgets.newConnections.perAddress, 1,
+          "Connections that one address may open, four seconds' worth at once");
+  addRate("--new-connections", budgets.newConnections.total, 1,
+          "The same, for all; once they are spent, addresses that opened few go on");
+  addRate("--received-kb-per-address", budgets.receivedBytes.perAddress, 1024,
+          "Kilobytes read from one address, four seconds' worth at once; beyond it the server reads more slowly");
+  addRate("--received-mb", budgets.receivedBytes.total, server::TransportBudgets::megabyte,
+          "The same, in megabytes, for all; once they are spent, addresses that sent little go on");
+  addRate("--messages-per-address", budgets.messages.perAddress, 1,
+          "Requests and channel messages read from one address, two seconds' worth at once");
+  addRate("--messages", budgets.messages.total, 1, "The same, for all");
+  program
+      .add_option("--tls-threads", budgets.handshakeThreads,
+                  "Threads for TLS handshakes, which take the addresses in turn")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
 }
 
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {

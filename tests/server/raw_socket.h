@@ -60,6 +60,20 @@ class RawSocket {
     WriteMessage(R"({"op":"joinRandom","lobby":"main","filter":"","own":{}})");
   }
 
+  /// Whether the server has sent something that was not read yet.
+  bool HasBytes() const {
+    pollfd state{.fd = descriptor, .events = POLLIN};
+    return poll(&state, 1, 0) == 1 && (state.revents & POLLIN) != 0;
+  }
+
+  /// What has come, without waiting for more.
+  std::string ReadAvailable() {
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got = 0; HasBytes() && (got = read(descriptor, chunk, sizeof chunk)) > 0;) text.append(chunk, got);
+    return text;
+  }
+
   bool WasHungUpOn() const {
     pollfd state{.fd = descriptor, .events = POLLRDHUP};
     return poll(&state, 1, 0) == 1;

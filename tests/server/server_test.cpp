@@ -21,14 +21,14 @@ std::string Describe(const net::Properties& properties) {
 
 }  // namespace
 
-Certificate MakeCertificate(const fs::path& folder, const std::string& name) {
+Certificate MakeCertificate(const fs::path& folder, const std::string& name, const std::string& key) {
   static int made = 0;
   const fs::path stem = folder / std::to_string(++made);
   Certificate certificate{stem.string() + ".pem", stem.string() + ".key"};
   const auto command = fmt::format(
-      "openssl req -x509 -newkey ed25519 -nodes -days 1 -subj /CN=test -addext subjectAltName={} -out '{}' "
+      "openssl req -x509 -newkey {} -nodes -days 1 -subj /CN=test -addext subjectAltName={} -out '{}' "
       "-keyout '{}' 2>/dev/null",
-      name, certificate.file.string(), certificate.key.string());
+      key, name, certificate.file.string(), certificate.key.string());
   if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
   return certificate;
 }
@@ -86,6 +86,8 @@ ServerTest::ServerTest() : options{.dataFolder = folder.Path(), .cosmeticsFile =
     const std::lock_guard lock(logMutex);
     logged += line + '\n';
   };
+  // Time stands still, so that no rate would grow again: a test that is about one sets it.
+  options.budgets.newConnections = options.budgets.receivedBytes = options.budgets.messages = {};
   if (GetParam() == Way::Tls) {
     const auto certificate = MakeCertificate(folder.Path(), "IP:127.0.0.1");
     options.certificateFile = certificate.file;

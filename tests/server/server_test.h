@@ -37,8 +37,9 @@ struct Certificate {
   std::filesystem::path key;
 };
 
-/// Self-signed, for a name such as "IP:127.0.0.1".
-Certificate MakeCertificate(const std::filesystem::path& folder, const std::string& name);
+/// Self-signed, for a name such as "IP:127.0.0.1", with a key such as "ed25519" or "rsa:2048".
+Certificate MakeCertificate(const std::filesystem::path& folder, const std::string& name,
+                            const std::string& key = "ed25519");
 
 std::filesystem::path CosmeticsFile();
 

@@ -25,10 +25,32 @@ constexpr std::string_view recordStart = R"("record":")";
 
 ServerLoad::ServerLoad(OnWritten onWritten)
     : onWritten(std::move(onWritten)),
-      // One account creates every room here and 10,000 channels come from one address, which the budgets would
-      // refuse beyond a few.
-      process({"--listen", "127.0.0.1:0", "--data", folder.Path(), "--silence-limit", "600", "--rooms-per-address",
-               "100000", "--rooms-per-account", "100000", "--connections-per-address", "20000"}) {
+      // One account creates every room here and 10,000 channels come from one address, which the budgets and rates
+      // would refuse beyond a few.
+      process({"--listen",
+               "127.0.0.1:0",
+               "--data",
+               folder.Path(),
+               "--silence-limit",
+               "600",
+               "--rooms-per-address",
+               "100000",
+               "--rooms-per-account",
+               "100000",
+               "--connections-per-address",
+               "20000",
+               "--new-connections-per-address",
+               "1000000",
+               "--new-connections",
+               "1000000",
+               "--received-kb-per-address",
+               "100000000",
+               "--received-mb",
+               "100000",
+               "--messages-per-address",
+               "100000000",
+               "--messages",
+               "100000000"}) {
   server::AllowAllOpenFiles();
   for (int i = 0; i < linkThreads; ++i) links.push_back(net::OpenNetworkLink({process.Url()}));
   for (int i = 0; i < roomSize; ++i) {

@@ -35,12 +35,12 @@ class Stream {
 
   /// Without a context it stays plain.
   Stream(Socket plain, ssl::context* context) : socket(std::move(plain)) {
-    if (context) tls = std::make_unique<beast::ssl_stream<Socket&>>(socket, *context);
+    if (context) tls = std::make_unique<TlsLayer>(socket, *context);
   }
   Stream(Stream&&) = delete;
 
   /// Null when plain.
-  beast::ssl_stream<Socket&>* Tls() { return tls.get(); }
+  ssl::stream<Socket&>* Tls() { return tls ? &tls->next_layer() : nullptr; }
 
   /// To be called once the socket is connected.
   void Handshake(ssl::stream_base::handshake_type role, std::function<void(Failure)> done) {
@@ -48,8 +48,11 @@ class Stream {
     Failure ignored;
     socket.set_option(Tcp::no_delay(true), ignored);
     if (!tls) return done({});
-    tls->async_handshake(role, std::move(done));
+    tls->next_layer().async_handshake(role, std::move(done));
   }
+
+  /// Speaks TLS from here on, over a handshake that was made elsewhere on this socket; takes `handshaken`.
+  void Adopt(SSL* handshaken) { tls = std::make_unique<TlsLayer>(socket, handshaken); }
 
   /// Whatever is under way fails.
   void Abort() { beast::close_socket(socket); }
@@ -76,8 +79,11 @@ class Stream {
   }
 
  private:
+  /// Writes a sequence of buffers as one record, as TLS alone would make a record of each.
+  using TlsLayer = beast::flat_stream<ssl::stream<Socket&>>;
+
   Socket socket;
-  std::unique_ptr<beast::ssl_stream<Socket&>> tls;
+  std::unique_ptr<TlsLayer> tls;
 };
 
 using WebSocket = beast::websocket::stream<Stream&, /*deflateSupported=*/false>;

@@ -1,5 +1,6 @@
 // What the port lets one address, and all of them together, make it hold: descriptors, and the memory of requests
-// and messages that are still arriving. The times are real time, whatever the server's clock does.
+// and messages that are still arriving; and what they may make its network thread do each second. The times are real
+// time, whatever the server's clock does; the rates go by the server's clock.
 #pragma once
 
 #include <chrono>
@@ -24,6 +25,20 @@ struct TransportBudgets {
   std::chrono::seconds bodyTime{30};
   /// Descriptors that connections never take, for the database, the log and the listening socket.
   std::size_t spareFiles = 128;
+
+  /// Connections opened each second; beyond it the newest is closed at once. A game's client opens three, and
+  /// reopens them after a loss of the network.
+  Limits newConnections{.perAddress = 32, .total = 4'000};
+  /// Bytes read each second, and requests and channel messages; beyond it the server reads nothing more from the
+  /// address until its allowance has grown again. Once the total is spent, the addresses that sent little go on.
+  Limits receivedBytes{.perAddress = megabyte, .total = 64 * megabyte};
+  Limits messages{.perAddress = 500, .total = 50'000};
+  /// How many seconds' worth of each rate may come at once.
+  static constexpr int connectionBurstSeconds = 4;
+  static constexpr int receivedBurstSeconds = 4;
+  static constexpr int messageBurstSeconds = 2;
+  /// Threads for the steps of TLS handshakes, each of which may sign with the key. They take the addresses in turn.
+  int handshakeThreads = 2;
 };
 
 }  // namespace server

@@ -40,13 +40,26 @@ Connection::~Connection() { hosts.Leave(*this); }
 
 std::optional<net::Error> Connection::Hold(Bytes kind, std::size_t bytes) { return hosts.Hold(*this, kind, bytes); }
 
+void Connection::Received(std::size_t bytes, std::size_t messages) {
+  hosts.receivedBytes.Spend(address, bytes);
+  hosts.messages.Spend(address, messages);
+}
+
+void Connection::ReadWhenAllowed(std::function<void()> read) {
+  if (hosts.MayRead(address, true)) return read();
+  hosts.waiting[address].push_back(std::move(read));
+}
+
 Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log& log)
     : connections(
           "connections",
           WithTotal(budgets.connections, DescriptorsForConnections(budgets.connections.total, budgets.spareFiles)),
           clock, log),
       bytes{Budget("unfinished requests", budgets.pendingBytes, clock, log),
-            Budget("bytes unsent to clients that do not read", budgets.unsentBytes, clock, log)} {
+            Budget("bytes unsent to clients that do not read", budgets.unsentBytes, clock, log)},
+      newConnections("new connections", budgets.newConnections, clock, log, TransportBudgets::connectionBurstSeconds),
+      receivedBytes("bytes beyond the rate", budgets.receivedBytes, clock, log, TransportBudgets::receivedBurstSeconds),
+      messages("messages beyond the rate", budgets.messages, clock, log, TransportBudgets::messageBurstSeconds) {
   if (const std::size_t total = connections.Limit().total; total < budgets.connections.total) {
     log(fmt::format("the open-file limit allows only {} connections; raise it to serve more", total));
   }
@@ -54,9 +67,14 @@ Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log
 
 bool Hosts::Admit(Connection& connection) {
   const std::string& address = connection.address;
+  if (!newConnections.Allows(address)) {
+    newConnections.LogRefusal(address);
+    return false;
+  }
   while (connections.Held() >= connections.Limit().total && MakeRoomFor(connections, std::nullopt, address, 1)) {
   }
   if (!connections.TryTake(address, "")) return false;
+  newConnections.Spend(address, 1);
   connection.serial = nextSerial++;
   connection.admitted = true;
   byAddress[address].emplace(connection.serial, &connection);
@@ -94,6 +112,27 @@ std::optional<net::Error> Hosts::Hold(Connection& connection, Connection::Bytes 
   held = amount;
   return std::nullopt;
 }
+
+bool Hosts::MayRead(const std::string& address, bool logWait) {
+  for (Allowance* allowance : {&receivedBytes, &messages}) {
+    if (allowance->Allows(address)) continue;
+    if (logWait) allowance->LogRefusal(address);
+    return false;
+  }
+  return true;
+}
+
+void Hosts::Tick() {
+  std::vector<std::function<void()>> ready;
+  std::erase_if(waiting, [&](auto& entry) {
+    if (!MayRead(entry.first, false)) return false;
+    std::ranges::move(entry.second, std::back_inserter(ready));
+    return true;
+  });
+  for (auto& read : ready) read();
+}
+
+void Hosts::Stop() { waiting.clear(); }
 
 bool Hosts::MakeRoom() {
   const auto heaviest = std::ranges::max_element(

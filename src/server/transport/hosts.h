@@ -1,17 +1,20 @@
 // The connections of each address and what they hold, within the port's budgets. When the server is full, a newcomer
-// from an address that holds less makes room: the newest connection of the address that holds most is cut.
+// from an address that holds less makes room: the newest connection of the address that holds most is cut. Each
+// address may open connections, and send bytes and messages, at its rates; one that sends faster is read more slowly.
 // Used on the network thread alone.
 #pragma once
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "net/result.h"
+#include "server/allowance.h"
 #include "server/transport/budgets.h"
 
 namespace server {
@@ -32,6 +35,12 @@ class Connection {
   /// Holds `bytes` of what has begun to arrive, or of what waits to be sent, in place of what it held. Over budget it
   /// holds no more and answers the refusal: the connection must then be cut, after telling it if it can.
   std::optional<net::Error> Hold(Bytes kind, std::size_t bytes);
+
+  /// Counts what was read from it.
+  void Received(std::size_t bytes, std::size_t messages);
+  /// Reads on at once when its address may send more, else once it may: `read` is called on the network thread,
+  /// from `Hosts::Tick`.
+  void ReadWhenAllowed(std::function<void()> read);
 
   /// Ends whatever is under way on it.
   virtual void Cut() = 0;
@@ -56,6 +65,11 @@ class Hosts {
 
   std::size_t ConnectionLimit() const { return connections.Limit().total; }
 
+  /// Reads on from the addresses whose allowance has grown again. Cheap to call often.
+  void Tick();
+  /// Forgets the connections that wait to be read, before the network thread's context goes.
+  void Stop();
+
  private:
   friend class Connection;
   using Newest = std::map<std::uint64_t, Connection*, std::greater<>>;
@@ -68,10 +82,18 @@ class Hosts {
   bool MakeRoomFor(Budget& budget, std::optional<Connection::Bytes> kind, const std::string& address,
                    std::size_t amount);
 
+  /// Logs, once a minute, an address that must wait.
+  bool MayRead(const std::string& address, bool logWait);
+
   Budget connections;
   std::array<Budget, 2> bytes;
+  Allowance newConnections;
+  Allowance receivedBytes;
+  Allowance messages;
   std::unordered_map<std::string, Newest> byAddress;
   std::uint64_t nextSerial = 0;
+  /// Last, as what waits holds connections, which leave as it goes.
+  std::unordered_map<std::string, std::vector<std::function<void()>>> waiting;
 };
 
 }  // namespace server

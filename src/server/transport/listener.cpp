@@ -10,6 +10,7 @@
 #include "net/wire.h"
 #include "net/wire_constants.h"
 #include "server/accounts/backend.h"
+#include "server/accounts/fair_queue.h"
 #include "server/transport/hosts.h"
 #include "server/transport/turns.h"
 
@@ -27,6 +28,8 @@ constexpr auto tickInterval = 100ms;
 /// How many silence limits a connection gets for its handshake, its next request or its farewell.
 constexpr int patienceInSilenceLimits = 4;
 
+class Handshakes;
+
 struct Services {
   Backend& backend;
   Hub& hub;
@@ -34,6 +37,7 @@ struct Services {
   const Log& log;
   net::Millis patience;
   const TransportBudgets& budgets;
+  Handshakes* handshakes;  ///< Null when plain.
   Turns turns{log};
 };
 
@@ -47,12 +51,19 @@ std::string RemoteAddress(const Socket& socket) {
   return asio::ip::make_network_v6(v6, 64).canonical().to_string();
 }
 
-/// A connection, which is cut when either deadline passes: one on the server's clock, one in real time.
+/// A connection, which is cut when either deadline passes: one on the server's clock, one in real time. Its TLS, if
+/// any, begins with `Handshakes`.
 struct Line final : Connection {
-  Line(Socket socket, ssl::context* tls, Hosts& hosts)
-      : Connection(hosts, RemoteAddress(socket)), stream(std::move(socket), tls) {}
+  Line(Socket socket, Hosts& hosts) : Connection(hosts, RemoteAddress(socket)), stream(std::move(socket), nullptr) {}
 
-  void Cut() override { stream.Abort(); }
+  /// While a step of its handshake uses the socket elsewhere, the cut waits for it.
+  void Cut() override {
+    if (stepping) {
+      cutAfterStep = true;
+    } else {
+      stream.Abort();
+    }
+  }
 
   /// What has begun to arrive must be complete within `time`.
   void Expect(std::chrono::seconds time) { cutAt = RealTime::now() + time; }
@@ -66,6 +77,85 @@ struct Line final : Connection {
   std::optional<RealTime::time_point> cutAt;
   /// When the latest bytes came, by the server's clock.
   net::Millis arrivedAt{};
+  bool stepping = false;
+  bool cutAfterStep = false;
+};
+
+/// TLS handshakes, each step of which runs on threads of their own once its bytes have come: the signature that a
+/// step may make holds up no other work. The threads take the addresses in turn, so a flood of handshakes from some
+/// hosts keeps another's next step near.
+class Handshakes {
+ public:
+  Handshakes(ssl::context& context, int threads) : context(context), workers(threads) {}
+  /// Its steps that wait do nothing more.
+  ~Handshakes() { stopping = true; }
+  Handshakes(const Handshakes&) = delete;
+
+  void Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {
+    using Owned = std::unique_ptr<SSL, decltype(&SSL_free)>;
+    Owned ssl(SSL_new(context.native_handle()), &SSL_free);
+    Socket& socket = line->stream.next_layer();
+    Failure failure;
+    socket.non_blocking(true, failure);
+    if (!ssl || failure || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) {
+      return done(failure ? failure : Failure(asio::error::no_memory));
+    }
+    SSL_set_accept_state(ssl.get());
+    Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done)), Socket::wait_read);
+  }
+
+ private:
+  struct Shake {
+    std::shared_ptr<Line> line;
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl;
+    std::function<void(Failure)> done;
+  };
+
+  void Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
+    Socket& socket = shake->line->stream.next_layer();
+    socket.async_wait(what, [this, shake = std::move(shake)](Failure failure) mutable {
+      if (failure) return shake->done(failure);
+      Step(std::move(shake));
+    });
+  }
+
+  void Step(std::shared_ptr<Shake> shake) {
+    Line& line = *shake->line;
+    line.stepping = true;
+    workers.Post(line.Address(), false, [this, shake = std::move(shake)]() mutable {
+      int result = 0;
+      int error = SSL_ERROR_SSL;
+      if (!stopping) {
+        result = SSL_do_handshake(shake->ssl.get());
+        error = SSL_get_error(shake->ssl.get(), result);
+        ERR_clear_error();
+      }
+      auto executor = shake->line->stream.get_executor();
+      asio::post(executor, [this, shake = std::move(shake), result, error]() mutable {
+        Stepped(std::move(shake), result, error);
+      });
+    });
+  }
+
+  void Stepped(std::shared_ptr<Shake> shake, int result, int error) {
+    Line& line = *shake->line;
+    line.stepping = false;
+    if (std::exchange(line.cutAfterStep, false)) {
+      line.stream.Abort();
+      return shake->done(asio::error::operation_aborted);
+    }
+    if (result == 1) {
+      line.stream.Adopt(shake->ssl.release());
+      return shake->done({});
+    }
+    if (error == SSL_ERROR_WANT_READ) return Await(std::move(shake), Socket::wait_read);
+    if (error == SSL_ERROR_WANT_WRITE) return Await(std::move(shake), Socket::wait_write);
+    shake->done(ssl::error::stream_truncated);
+  }
+
+  ssl::context& context;
+  std::atomic<bool> stopping = false;
+  FairQueue workers;
 };
 
 /// What a client that reads leaves waiting for it in passing, which is not counted.
@@ -104,8 +194,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
 
   std::optional<net::Millis> LastArrival() const override {
     Failure gone;
-    // Bytes that wait to be read came while the server was busy.
-    if (line->stream.next_layer().available(gone) > 0) return services.clock.Now();
+    // Bytes that wait to be read came while the server was busy, or held back beyond the address's rates.
+    if (heldBack || line->stream.next_layer().available(gone) > 0) return services.clock.Now();
     return line->arrivedAt;
   }
 
@@ -120,10 +210,15 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
 
   /// Part by part, so that what a message holds counts as it arrives.
   void ReadNext() {
-    socket.async_read_some(buffer, 0, bind_front_handler(&ChannelSession::Received, shared_from_this()));
+    heldBack = true;
+    line->ReadWhenAllowed([self = shared_from_this()] {
+      self->heldBack = false;
+      self->socket.async_read_some(self->buffer, 0, bind_front_handler(&ChannelSession::Received, self));
+    });
   }
 
-  void Received(Failure failure, std::size_t) {
+  void Received(Failure failure, std::size_t bytes) {
+    if (!failure) line->Received(bytes, socket.is_message_done() ? 1 : 0);
     if (!failure && line->Hold(Connection::Bytes::Pending, socket.is_message_done() ? 0 : buffer.size())) {
       failure = asio::error::no_buffer_space;
     }
@@ -176,6 +271,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   std::vector<Message> outbox;
   std::string gathered;
   std::size_t backlogBytes = 0;
+  bool heldBack = false;
   bool flushing = false;
   bool closing = false;
 };
@@ -188,7 +284,10 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Begin() {
     line->deadline = services.clock.Now() + services.patience;
     line->Expect(services.budgets.headerTime);
-    line->stream.Handshake(ssl::stream_base::server, std::bind_front(&HttpSession::ReadNext, shared_from_this()));
+    line->stream.Handshake(ssl::stream_base::server, [self = shared_from_this()](Failure failure) {
+      if (failure || !self->services.handshakes) return self->ReadNext(failure);
+      self->services.handshakes->Begin(self->line, std::bind_front(&HttpSession::ReadNext, self));
+    });
   }
 
  private:
@@ -204,11 +303,15 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 
   /// Part by part, so that the body counts as it arrives, and its length once the headers are in.
   void ReadSome() {
-    http::async_read_some(line->stream, buffer, *parser, bind_front_handler(&HttpSession::Arrived, shared_from_this()));
+    line->ReadWhenAllowed([self = shared_from_this()] {
+      http::async_read_some(self->line->stream, self->buffer, *self->parser,
+                            bind_front_handler(&HttpSession::Arrived, self));
+    });
   }
 
-  void Arrived(Failure failure, std::size_t) {
+  void Arrived(Failure failure, std::size_t bytes) {
     if (failure) return;
+    line->Received(bytes, parser->is_done() ? 1 : 0);
     if (parser->is_done()) {
       // A request holds its bytes until it is answered, as it may wait behind others for the disk.
       if (auto refusal = line->Hold(Connection::Bytes::Pending, parser->get().body().size())) {
@@ -313,7 +416,9 @@ class Listener::Port {
   }
 
   void Start(Backend& backend, Hub& hub) {
-    services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets);
+    if (tls) handshakes.emplace(*tls, options.budgets.handshakeThreads);
+    services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets,
+                     handshakes ? &*handshakes : nullptr);
     Tick();
     thread = std::thread([this] { Run(); });
   }
@@ -322,6 +427,8 @@ class Listener::Port {
     io.stop();
     if (thread.joinable()) thread.join();
   }
+
+  ~Port() { hosts.Stop(); }
 
   const std::string& Url() const { return url; }
 
@@ -346,7 +453,7 @@ class Listener::Port {
       if (outOfFiles && hosts.MakeRoom()) return AcceptNext();
       if (failure) return;
       AcceptNext();
-      const auto line = std::make_shared<Line>(std::move(socket), tls ? &*tls : nullptr, hosts);
+      const auto line = std::make_shared<Line>(std::move(socket), hosts);
       // The newest from an address over its budget goes at once.
       if (!line->Admitted()) return line->Cut();
       lines.push_back(line);
@@ -362,10 +469,12 @@ class Listener::Port {
     const auto realNow = RealTime::now();
     std::erase_if(lines, [&](const std::weak_ptr<Line>& weak) {
       const auto line = weak.lock();
-      if (line && line->Overdue(now, realNow)) line->stream.Abort();
+      if (line && line->Overdue(now, realNow)) line->Cut();
       return !line;
     });
     services->turns.Take("the hub's sweep", [&] { services->hub.Tick(); });
+    // After the sweep, which takes what is held back for what came.
+    hosts.Tick();
   }
 
   const NetworkServerOptions options;
@@ -376,6 +485,8 @@ class Listener::Port {
   asio::io_context io{1};
   Acceptor acceptor{io};
   asio::steady_timer timer{io};
+  /// After the context, so that its steps under way end while what they hand back can still be posted.
+  std::optional<Handshakes> handshakes;
   std::vector<std::weak_ptr<Line>> lines;
   std::string url;
   bool accepting = false;

@@ -1,0 +1,127 @@
+// Hosts that connect, send or shake hands faster than their rates; 127.0.0.2 and up attack, and the honest player on
+// 127.0.0.1 must be served meanwhile. The server's clock stands still, so a rate grows again only when a test says.
+#include <fmt/format.h>
+
+#include "client_hello.h"
+#include "net/wire.h"
+#include "server/raw_socket.h"
+#include "server/server_test.h"
+
+namespace server::test {
+namespace {
+
+using namespace testing;
+using Api = net::BackendClient;
+using Sockets = std::deque<RawSocket>;
+
+constexpr const char* attacker = "127.0.0.2";
+
+long Count(const std::string& text, const std::string& part) {
+  long count = 0;
+  for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
+  return count;
+}
+
+class Rates : public ServerTest {
+ protected:
+  bool Logged(const std::string& part) {
+    const std::lock_guard lock(logMutex);
+    return logged.find(part) != std::string::npos;
+  }
+
+  /// Lets the server's clock run until `count` of `part` have come on `socket`.
+  void AwaitWhileTimePasses(RawSocket& socket, std::string& come, const std::string& part, long count) {
+    Until([&] {
+      clock.Advance(100ms);
+      come += socket.ReadAvailable();
+      return Count(come, part) >= count;
+    });
+  }
+
+  /// What an honest player does: registers, creates a room and pings in it.
+  void PlayHonestly() {
+    Player& ann = Online();
+    Create(ann);
+    EXPECT_THAT(Told(ann), IsEmpty());
+  }
+};
+INSTANTIATE_TEST_SUITE_P(On, Rates, Values(Way::Plain), PrintToStringParamName());
+
+TEST_P(Rates, ConnectionsBeyondAnAddressRateAreClosedAtOnce) {
+  constexpr std::size_t perSecond = 5;
+  constexpr std::size_t burst = perSecond * TransportBudgets::connectionBurstSeconds;
+  options.budgets.newConnections = {.perAddress = perSecond};
+  StartServer();
+  Sockets flood;
+  const auto hungUp = [&] {
+    return std::ranges::count_if(flood, [](const RawSocket& socket) { return socket.WasHungUpOn(); });
+  };
+  for (std::size_t i = 0; i < burst + 10; ++i) flood.emplace_back(url, attacker);
+  Until([&] { return hungUp() == 10; });
+  PlayHonestly();
+  EXPECT_TRUE(Logged(fmt::format("refused new connections to {}", attacker)));
+
+  clock.Advance(1s);
+  for (std::size_t i = 0; i < perSecond + 1; ++i) flood.emplace_back(url, attacker);
+  Until([&] { return hungUp() == 11; });
+  EXPECT_EQ(hungUp(), 11) << "a second later, a second's worth more came in";
+}
+
+TEST_P(Rates, AnAddressThatSendsTooManyBytesIsReadMoreSlowly) {
+  constexpr std::size_t perSecond = 10'000;
+  options.budgets.receivedBytes = {.perAddress = perSecond};
+  StartServer();
+  const std::string body = R"({"padding":")" + std::string(perSecond, 'x') + R"("})";
+  const std::string request =
+      fmt::format("POST /api/v1/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+  constexpr int requests = 20;
+  RawSocket flooder(url, attacker);
+  for (int i = 0; i < requests; ++i) flooder.Write(request);
+  Until([&] { return Logged(fmt::format("refused bytes beyond the rate to {}", attacker)); });
+  PlayHonestly();
+
+  std::string answers = flooder.ReadAvailable();
+  EXPECT_LT(Count(answers, "200 OK"), requests) << "the rest waits, unread";
+  AwaitWhileTimePasses(flooder, answers, "200 OK", requests);
+  EXPECT_FALSE(flooder.WasHungUpOn()) << "slowed, never cut";
+}
+
+TEST_P(Rates, AnAddressThatSendsTooManyMessagesIsReadMoreSlowly) {
+  constexpr std::size_t perSecond = 5;
+  options.budgets.messages = {.perAddress = perSecond};
+  StartServer();
+  RawSocket flooder(url, attacker);
+  flooder.EnterRandomRoom();  // A request and two messages.
+  constexpr int pings = 30;
+  for (int i = 0; i < pings; ++i) flooder.WriteMessage(R"({"op":"ping"})");
+  Until([&] { return Logged(fmt::format("refused messages beyond the rate to {}", attacker)); });
+  PlayHonestly();
+
+  std::string told = flooder.ReadAvailable();
+  EXPECT_LT(Count(told, "pong"), pings);
+  AwaitWhileTimePasses(flooder, told, "pong", pings);
+}
+
+using TlsRates = ServerTest;
+INSTANTIATE_TEST_SUITE_P(On, TlsRates, Values(Way::Tls), PrintToStringParamName());
+
+TEST_P(TlsRates, AFloodOfHandshakesFromOneHostLetsAnotherLogInFirst) {
+  // A key whose signature costs the server more than a connection costs the attacker, and one thread to sign.
+  const auto certificate = MakeCertificate(folder.Path(), "IP:127.0.0.1", "rsa:2048");
+  options.certificateFile = certificate.file;
+  options.keyFile = certificate.key;
+  options.budgets.handshakeThreads = 1;
+  StartServer();
+  const std::string hello = tools::ClientHello();
+  constexpr int hellos = 400;
+  Sockets flood;
+  for (int i = 0; i < hellos; ++i) flood.emplace_back(url, attacker).Write(hello);
+  Player& ann = Stranger();
+  ASSERT_TRUE(Ask<net::Login>(ann.backend, &Api::Register));
+  const auto answered = std::ranges::count_if(flood, [](const RawSocket& socket) { return socket.HasBytes(); });
+  EXPECT_LT(answered, hellos / 2) << "the login took its turn among the flood's handshakes";
+  Until([&] { return std::ranges::all_of(flood, [](const RawSocket& socket) { return socket.HasBytes(); }); });
+}
+
+}  // namespace
+}  // namespace server::test
