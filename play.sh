@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it. Arguments go to the game: try --help.
+# Installs what playing needs, builds the game and starts it. Arguments go to the game: try --help.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 (
   cd "$root"
   source scripts/setup.sh
-  build release varnholm varnholm-server
+  install_packages play
+  fetch_icons
+  build release "the game and its server" varnholm varnholm-server
 ) >&2
-exec "$root/build/release/bin/varnholm" "$@"
+# The game's --help names the command that the player typed.
+exec -a "$0" "$root/build/release/bin/varnholm" "$@"

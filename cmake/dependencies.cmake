@@ -17,4 +17,5 @@ find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
+# Only the tests need it: ./play.sh builds the game without.
+find_package(GTest)

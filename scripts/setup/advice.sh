@@ -1,0 +1,72 @@
+# What the set-up says when a step fails: one plain line of what went wrong and what to do.
+
+[[ -v command_name ]] || command_name=./${0##*/}
+
+fail() {
+  echo "varnholm: $*" >&2
+  exit 1
+}
+
+# Room that a first build takes, measured on Debian 12: build/ for ./play.sh and for ./test.sh, and the compiler cache.
+readonly room_play_mb=700 room_test_mb=1400 room_cache_mb=250
+# Below this much free room no step can be trusted to finish.
+readonly room_least_mb=200
+
+free_mb() { df -Pk "$1" 2>/dev/null | awk 'NR == 2 { print int($4 / 1024) }'; }
+
+room_advice() {
+  local needed=$room_play_mb
+  [[ $command_name != ./test.sh ]] || needed=$room_test_mb
+  echo "the disk is full: $(free_mb .) MB are free here, and a first build takes about $needed MB in build/ and" \
+    "$room_cache_mb MB in ~/.cache/ccache (apt needs room in /var too). Free some room, then run $command_name again."
+}
+
+check_room() {
+  local free
+  free=$(free_mb .)
+  [[ -z $free ]] || ((free >= room_least_mb)) || fail "$(room_advice)"
+}
+
+# The part of the log that the failed step wrote, and the part that this run wrote.
+step_part() { awk '/^===? / { part = "" } { part = part $0 "\n" } END { printf "%s", part }' "$setup_log"; }
+run_part() { awk '/^=== / { part = "" } { part = part $0 "\n" } END { printf "%s", part }' "$setup_log"; }
+
+readonly unreachable='(Could not resolve|Temporary failure resolving|Could not connect|Connection failed|Connection timed out|Unable to connect|No route to host|Network is unreachable).*'
+
+# Shows what the failed step's tools said that matters, then the plain line; returns the status given.
+step_failed() {
+  local part run line
+  part=$(step_part)
+  run=$(run_part)
+  if [[ $(free_mb .) -lt $room_least_mb ]] || grep -qE 'No space left on device|enough free space' <<<"$run"; then
+    line=$(room_advice)
+  elif grep -q '^FAILED: ' <<<"$part"; then
+    compiler_said "$part" >&2
+    line=$(grep -m 1 -E ': (fatal )?error: |undefined reference|multiple definition' <<<"$part") || line="a build command failed"
+    line="the build stopped at: ${line//"$PWD/"/}. If you changed that code, mend it; if not, tell us, with $setup_log. Then run $command_name again."
+  elif line=$(grep -m 1 -A 1 '^CMake Error' <<<"$part" | tail -n 1 | sed 's/^ *//') && [[ -n $line ]]; then
+    line="cmake could not set up the build: $line If a package is missing, install it (scripts/packages/ lists them), then run $command_name again."
+  elif grep -q 'Could not get lock' <<<"$part"; then
+    line="another program is installing packages: wait until it is done, then run $command_name again."
+  elif grep -q "dpkg --configure -a" <<<"$part"; then
+    line="an earlier install was cut short: run sudo dpkg --configure -a, then $command_name again."
+  elif line=$(grep -m 1 -oE "$unreachable" <<<"$part") || { grep -q 'Unable to locate package' <<<"$part" && line=$(grep -m 1 -oE "$unreachable" <<<"$run"); }; then
+    line="Debian's package mirror cannot be reached ($line): check that this machine is online and that apt's sources in /etc/apt name a mirror that answers (sudo apt-get update tells), then run $command_name again."
+  elif line=$(sed -n 's/^E: Unable to locate package //p' <<<"$part" | head -n 1) && [[ -n $line ]]; then
+    line="apt does not know the package $line: check that apt's sources in /etc/apt name Debian 12 (bookworm) with its main part, then run $command_name again."
+  else
+    [[ ${CI:-} == true ]] || grep -v '^==' <<<"$part" | tail -n 15 >&2
+    line="that step failed; the lines above are the end of what it printed."
+  fi
+  echo "varnholm: $line" >&2
+  [[ ${CI:-} == true ]] || echo "All that the set-up printed is in $PWD/$setup_log." >&2
+  return "$1"
+}
+
+# compiler_said PART: what the compiler said about ninja's first failed command, less the command itself.
+compiler_said() {
+  [[ ${CI:-} != true ]] || return 0
+  awk '!on && /^FAILED: / { on = 1; getline; next }
+       on && (/^\[[0-9]+\/[0-9]+\] / || /^FAILED: / || /^ninja: /) { exit }
+       on { print }' <<<"$1" | sed "s|$PWD/||g" | head -n 30
+}

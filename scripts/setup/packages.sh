@@ -1,0 +1,60 @@
+# Installs the Debian packages that scripts/packages/ lists, as the dependencies of one small package of our own for
+# each list (varnholm-play-needs, varnholm-test-needs). So apt marks them as installed for that package alone, and
+# removing it, then `sudo apt autoremove`, takes away all that the set-up brought and nothing that was there before.
+
+listed_packages() { grep -hv '^#' "${@/#/scripts/packages/}" | grep .; }
+
+missing_packages() {
+  # One grep for the whole list, so that a second run starts at once.
+  grep -vxF -f <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p') <<<"$1" || true
+}
+
+# needs_package LIST: builds build/varnholm-LIST-needs.deb, which depends on what LIST names.
+needs_package() {
+  local folder=build/needs/varnholm-$1-needs
+  rm -rf "$folder"
+  mkdir -p "$folder/DEBIAN"
+  cat >"$folder/DEBIAN/control" <<EOF
+Package: varnholm-$1-needs
+Version: 1.$(date +%s)
+Architecture: all
+Maintainer: Varnholm's set-up <nobody@invalid>
+Description: Debian packages that Varnholm's set-up installed, for its $1.txt
+ Remove this package, then run apt autoremove, to take them away again.
+Depends: $(listed_packages "$1.txt" | paste -sd, | sed 's/,/, /g')
+EOF
+  dpkg-deb --root-owner-group --build "$folder" "$folder.deb" >/dev/null
+  echo "$PWD/$folder.deb"
+}
+
+# install_packages LIST...: installs what the lists in scripts/packages/ name (play, test) and this machine lacks.
+install_packages() {
+  local lists=("$@") files
+  files=$(printf 'scripts/packages/%s.txt ' "${lists[@]}")
+  files=${files% }
+  if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+    if [[ -n ${first_setup:-} ]]; then
+      echo "This is not Debian 12, so nothing is installed for you. The build needs the equivalents of:"
+      listed_packages "${lists[@]/%/.txt}" | xargs | fold -s
+    fi
+    return
+  fi
+  local missing count as_root=() through="" list debs=()
+  missing=$(missing_packages "$(listed_packages "${lists[@]/%/.txt}")" | xargs)
+  [[ -n $missing ]] || return 0
+  count=$(wc -w <<<"$missing")
+  local ask_root="ask someone who may use sudo to install what $files lists (grep -hv '^#' $files | xargs sudo apt-get install), then run $command_name again."
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || fail "sudo is not installed, so nothing can be installed for you: $ask_root"
+    as_root=(sudo)
+    through=" through sudo"
+  fi
+  step "Installing $count Debian package$( ((count == 1)) || echo s) and what they need$through, as $files lists"
+  # Asked here, so that the password prompt stands on its own line.
+  ((EUID == 0)) || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
+  for list in "${lists[@]}"; do
+    [[ -z $(missing_packages "$(listed_packages "$list.txt")") ]] || debs+=("$(needs_package "$list")")
+  done
+  logged "${as_root[@]}" apt-get update -q
+  logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${debs[@]}"
+}
