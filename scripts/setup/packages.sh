@@ -51,7 +51,7 @@ install_packages() {
   fi
   step "Installing $count Debian package$( ((count == 1)) || echo s) and what they need$through, as $files lists"
   # Asked here, so that the password prompt stands on its own line.
-  ((EUID == 0)) || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
+  ((EUID == 0)) || sudo -n true 2>/dev/null || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
   for list in "${lists[@]}"; do
     [[ -z $(missing_packages "$(listed_packages "$list.txt")") ]] || debs+=("$(needs_package "$list")")
   done
