@@ -33,7 +33,7 @@ relay() {
   local message=$1 line width live="" held=()
   if [[ ${CI:-} != true && -t 1 ]]; then
     live=true
-    width=$(stty size </dev/tty 2>/dev/null | cut -d ' ' -f 2)
+    width=$(stty size 2>/dev/null </dev/tty | cut -d ' ' -f 2)
     [[ $width =~ ^[0-9]+$ ]] || width=80
   fi
   while IFS= read -r line || [[ -n $line ]]; do

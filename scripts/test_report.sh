@@ -16,7 +16,7 @@ readonly most_lines=80
 live=false
 if [[ $verbose == false && -t 1 ]]; then
   live=true
-  width=$(stty size </dev/tty 2>/dev/null | cut -d ' ' -f 2)
+  width=$(stty size 2>/dev/null </dev/tty | cut -d ' ' -f 2)
   [[ $width =~ ^[0-9]+$ ]] || width=80
 fi
 

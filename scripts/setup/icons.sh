@@ -24,7 +24,7 @@ fetch_icons() {
 }
 
 # npm_setting KEY: what npm's configuration says for KEY, read as npm reads it: the environment, ~/.npmrc, then
-# /etc/npmrc. The icon set's scope may have a registry of its own.
+# /etc/npmrc. A package's scope may have a registry of its own.
 npm_setting() {
   local key=${1//./\\.} value file
   value=$(env | sed -n "s/^npm_config_${key//-/_}=//Ip" | tail -n 1)
@@ -35,8 +35,9 @@ npm_setting() {
   printf '%s' "$value"
 }
 
+# registry PACKAGE: the registry that npm would fetch PACKAGE from.
 registry() {
-  local scope=${icon_name%%/*} url
+  local scope=${1%%/*} url
   url=$(npm_setting "$scope:registry")
   [[ -n $url ]] || url=$(npm_setting registry)
   url=${url:-$default_registry}
@@ -47,7 +48,7 @@ registry() {
 # the integrity hash that the registry publishes for it and against SHA256. A failure says why and leaves no FILE.
 fetch_npm_archive() {
   local package=$1 version=$2 sha256=$3 file=$4 registry metadata integrity tarball expected
-  registry=$(registry)
+  registry=$(registry "$package")
   local cafile curl=(curl --fail --silent --show-error --location --retry 1 --connect-timeout 20 --max-time 300)
   cafile=$(npm_setting cafile)
   [[ -z $cafile ]] || curl+=(--cacert "$cafile")
@@ -63,7 +64,7 @@ fetch_npm_archive() {
     exit 1
   }
   expected=$(base64 -d <<<"${integrity#sha512-}" | od -An -vtx1 | tr -d ' \n')
-  if ! sha512sum --check --status <<<"$expected  $file.part"; then
+  if ! sha512sum --check --status <<<"$expected  $file.part" 2>/dev/null; then
     rm -f "$file.part"
     fail "the archive of $package@$version from $registry is cut short or changed: it does not match the hash that" \
       "the registry publishes for it, so it was not used. Run $command_name again; if this comes back, tell us."

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/data/parse.h"
+#include "server/help.h"
 
 namespace app {
 namespace {
@@ -44,6 +45,7 @@ std::optional<int> ReadCommandLine(Program program, int argc, char** argv, Optio
   CLI::App line("Varnholm, an auto-battler.");
   line.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return error.what() + std::string(". Try --help.\n"); });
+  server::UsePlainHelp(line, argc > 0 ? argv[0] : nullptr);
   AddSharedOptions(line, options);
   if (program == Program::Driver) {
     AddDriverOptions(line, options);

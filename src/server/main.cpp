@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "server/help.h"
 #include "server/network_server.h"
 #include "server/open_files.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) try {
   AddRoomBudgets(program, options.roomBudgets);
   AddAccountBudgets(program, options.accounts);
   AddTransportBudgets(program, options.budgets);
+  server::UsePlainHelp(program, argc > 0 ? argv[0] : nullptr);
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
   options.silenceLimit = std::chrono::seconds(silenceSeconds);
