@@ -25,7 +25,7 @@ failed_ids=()
 passed=0 failed=0 skipped=0 done=0 total=0 owner="" seconds="" said=()
 start=$SECONDS
 
-status_line='^ *([0-9]+)/([0-9]+) +Test +#([0-9]+): ([^ ]+) \.* *(\*\*\*)?([A-Za-z].*[^ ]) +([0-9.]+) sec$'
+status_line='^ *([0-9]+)/([0-9]+) +Test +#([0-9]+): (.*[^ ]) \.*(\*\*\*| {3})([A-Z].*[^ ]) +([0-9.]+) sec$'
 start_line='^ +Start +([0-9]+): (.*)$'
 # What ctest says around the tests, which the report replaces.
 ctest_noise='^(Internal ctest changing into directory|Test project |[0-9]+% tests passed|Total Test time|The following tests|Errors while running CTest|Output from these tests are in|Use "--rerun-failed|'$'\t'')'

@@ -7,18 +7,18 @@ fail() {
   exit 1
 }
 
-# Room that a first build takes, measured on Debian 12: build/ for ./play.sh and for ./test.sh, and the compiler cache.
-readonly room_play_mb=700 room_test_mb=1400 room_cache_mb=250
+# Room that a first build takes, measured on Debian 12: build/ and the compiler's cache, for ./play.sh and ./test.sh.
+readonly room_play="500 MB in build/ and 90 MB" room_test="1100 MB in build/ and 180 MB"
 # Below this much free room no step can be trusted to finish.
 readonly room_least_mb=200
 
 free_mb() { df -Pk "$1" 2>/dev/null | awk 'NR == 2 { print int($4 / 1024) }'; }
 
 room_advice() {
-  local needed=$room_play_mb
-  [[ $command_name != ./test.sh ]] || needed=$room_test_mb
-  echo "the disk is full: $(free_mb .) MB are free here, and a first build takes about $needed MB in build/ and" \
-    "$room_cache_mb MB in ~/.cache/ccache (apt needs room in /var too). Free some room, then run $command_name again."
+  local needed=$room_play
+  [[ $command_name != ./test.sh ]] || needed=$room_test
+  echo "the disk is full: $(free_mb .) MB are free here, and a first build takes about $needed in ~/.cache/ccache" \
+    "(apt needs room in /var too). Free some room, then run $command_name again."
 }
 
 check_room() {

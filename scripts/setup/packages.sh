@@ -29,32 +29,33 @@ EOF
 
 # install_packages LIST...: installs what the lists in scripts/packages/ name (play, test) and this machine lacks.
 install_packages() {
-  local lists=("$@") files
-  files=$(printf 'scripts/packages/%s.txt ' "${lists[@]}")
-  files=${files% }
+  local lists=() list files
   if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
     if [[ -n ${first_setup:-} ]]; then
       echo "This is not Debian 12, so nothing is installed for you. The build needs the equivalents of:"
-      listed_packages "${lists[@]/%/.txt}" | xargs | fold -s
+      listed_packages "${@/%/.txt}" | xargs | fold -s
     fi
     return
   fi
-  local missing count as_root=() through="" list debs=()
+  for list; do
+    [[ -z $(missing_packages "$(listed_packages "$list.txt")") ]] || lists+=("$list")
+  done
+  ((${#lists[@]})) || return 0
+  local missing count as_root=() through="" debs=()
   missing=$(missing_packages "$(listed_packages "${lists[@]/%/.txt}")" | xargs)
-  [[ -n $missing ]] || return 0
   count=$(wc -w <<<"$missing")
-  local ask_root="ask someone who may use sudo to install what $files lists (grep -hv '^#' $files | xargs sudo apt-get install), then run $command_name again."
+  files=$(printf 'scripts/packages/%s.txt ' "${lists[@]}")
+  files=${files% }
+  local ask_root="ask someone who may use sudo to install the packages in $files (grep -hv '^#' $files | xargs sudo apt-get install), then run $command_name again."
   if ((EUID != 0)); then
     command -v sudo >/dev/null || fail "sudo is not installed, so nothing can be installed for you: $ask_root"
     as_root=(sudo)
     through=" through sudo"
   fi
-  step "Installing $count Debian package$( ((count == 1)) || echo s) and what they need$through, as $files lists"
+  step "Installing $count Debian package$( ((count == 1)) || echo s) and what they need$through, as ${files// / and } list$( ((${#lists[@]} > 1)) || echo s)"
   # Asked here, so that the password prompt stands on its own line.
   ((EUID == 0)) || sudo -n true 2>/dev/null || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
-  for list in "${lists[@]}"; do
-    [[ -z $(missing_packages "$(listed_packages "$list.txt")") ]] || debs+=("$(needs_package "$list")")
-  done
+  for list in "${lists[@]}"; do debs+=("$(needs_package "$list")"); done
   logged "${as_root[@]}" apt-get update -q
   logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${debs[@]}"
 }

@@ -35,7 +35,7 @@ expect "a rerun keeps the preset" has "$sanitized" "^  Run it alone: PRESET=sani
 
 green=$("$report" <"$here/green_run.txt")
 expect "a green run succeeds" test $? -eq 0
-expect "a green run is two lines" test "$green" = $'Ran 2 tests in 1 min 15 s.\n2 passed, 0 failed'
+expect "a green run is two lines, names with spaces counted" test "$green" = $'Ran 3 tests in 1 min 15 s.\n3 passed, 0 failed'
 
 verbose=$("$report" --verbose <"$here/failed_run.txt")
 expect "--verbose keeps all that ctest printed" test "$(head -n -2 <<<"$verbose")" = "$(cat "$here/failed_run.txt")"
