@@ -43,7 +43,7 @@ step_failed() {
   elif grep -q '^FAILED: ' <<<"$part"; then
     compiler_said "$part" >&2
     line=$(grep -m 1 -E ': (fatal )?error: |undefined reference|multiple definition' <<<"$part") || line="a build command failed"
-    line="the build stopped at: ${line//"$PWD/"/}. If you changed that code, mend it; if not, tell us, with $setup_log. Then run $command_name again."
+    line="the build stopped at: $(project_paths <<<"$line"). If you changed that code, mend it; if not, tell us, with $setup_log. Then run $command_name again."
   elif line=$(grep -m 1 -A 1 '^CMake Error' <<<"$part" | tail -n 1 | sed 's/^ *//') && [[ -n $line ]]; then
     line="cmake could not set up the build: $line If a package is missing, install it (scripts/packages/ lists them), then run $command_name again."
   elif grep -q 'Could not get lock' <<<"$part"; then
@@ -68,5 +68,8 @@ compiler_said() {
   [[ ${CI:-} != true ]] || return 0
   awk '!on && /^FAILED: / { on = 1; getline; next }
        on && (/^\[[0-9]+\/[0-9]+\] / || /^FAILED: / || /^ninja: /) { exit }
-       on { print }' <<<"$1" | sed "s|$PWD/||g" | head -n 30
+       on { print }' <<<"$1" | project_paths | head -n 30
 }
+
+# The compiler names files from the build's folder, or in full: from the project's root reads better.
+project_paths() { sed -E "s#$PWD/##g; s#(^|[ '\"])(\.\./)+#\1#g"; }
