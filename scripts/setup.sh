@@ -37,6 +37,8 @@ relay() {
     [[ $width =~ ^[0-9]+$ ]] || width=80
   fi
   while IFS= read -r line || [[ -n $line ]]; do
+    # A tool that redraws its line (dpkg's progress) shows its latest state.
+    line=${line##*$'\r'}
     if [[ -n $message ]]; then
       if is_idle "$line"; then
         held+=("$line")

@@ -52,7 +52,7 @@ install_packages() {
     as_root=(sudo)
     through=" through sudo"
   fi
-  step "Installing $count Debian package$( ((count == 1)) || echo s) and what they need$through, as ${files// / and } list$( ((${#lists[@]} > 1)) || echo s)"
+  step "Installing $count Debian package$( ((count == 1)) || echo s) and what $( ((count == 1)) && echo it needs || echo they need)$through, as ${files// / and } list$( ((${#lists[@]} > 1)) || echo s)"
   # Asked here, so that the password prompt stands on its own line.
   ((EUID == 0)) || sudo -n true 2>/dev/null || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
   for list in "${lists[@]}"; do debs+=("$(needs_package "$list")"); done
