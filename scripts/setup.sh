@@ -83,4 +83,4 @@ build() {
 # Room is looked for first: with a full disk even the log cannot be written, and every tool fails its own way.
 check_room
 mkdir -p build
-printf '\n=== %s %s, %s\n' "$command_name" "$*" "$(date '+%Y-%m-%d %H:%M:%S')" >>"$setup_log"
+printf '\n=== %s %s, %s\n' "$command_name" "$*" "$(date '+%Y-%m-%d %H:%M:%S')" >>"$setup_log" 2>/dev/null || true

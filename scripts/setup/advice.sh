@@ -21,10 +21,11 @@ room_advice() {
     "(apt needs room in /var too). Free some room, then run $command_name again."
 }
 
+# A game that is built starts on a nearly full disk too; a build with work to do would then fail, and says why.
 check_room() {
   local free
   free=$(free_mb .)
-  [[ -z $free ]] || ((free >= room_least_mb)) || fail "$(room_advice)"
+  [[ -z $free ]] || ((free >= room_least_mb)) || echo "varnholm: warning, $(room_advice)" >&2
 }
 
 # The part of the log that the failed step wrote, and the part that this run wrote.
