@@ -14,18 +14,22 @@ readonly room_least_mb=200
 
 free_mb() { df -Pk "$1" 2>/dev/null | awk 'NR == 2 { print int($4 / 1024) }'; }
 
-room_advice() {
+room_needed() {
   local needed=$room_play
   [[ $command_name != ./test.sh ]] || needed=$room_test
-  echo "the disk is full: $(free_mb .) MB are free here, and a first build takes about $needed in ~/.cache/ccache" \
-    "(apt needs room in /var too). Free some room, then run $command_name again."
+  echo "a first build takes about $needed in ~/.cache/ccache (apt needs room in /var too)"
+}
+
+room_advice() {
+  echo "the disk is full: $(free_mb .) MB are free here, and $(room_needed). Free some room, then run $command_name again."
 }
 
 # A game that is built starts on a nearly full disk too; a build with work to do would then fail, and says why.
 check_room() {
   local free
   free=$(free_mb .)
-  [[ -z $free ]] || ((free >= room_least_mb)) || echo "varnholm: warning, $(room_advice)" >&2
+  [[ -z $free ]] || ((free >= room_least_mb)) ||
+    echo "varnholm: only $free MB are free here, and $(room_needed); free some room before it builds anew." >&2
 }
 
 # The part of the log that the failed step wrote, and the part that this run wrote.
