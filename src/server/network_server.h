@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ struct NetworkServerOptions {
   TransportBudgets budgets;
   Log log = LogNothing;
   AccountBudgets accounts;
+  /// For tests: told of each password check, with the address that asked, as it is queued and as it starts.
+  std::function<void(const std::string& address, bool starts)> watchPasswordChecks;
 };
 
 class NetworkServer {

@@ -12,6 +12,11 @@
 #include "game/match/tutorial.h"
 #include "support/game_test.h"
 
+namespace glm {
+/// A screen size as the test's name and its failures show it: 1280x720.
+static void PrintTo(const ivec2& size, std::ostream* stream) { *stream << size.x << 'x' << size.y; }
+}  // namespace glm
+
 namespace game {
 namespace {
 
@@ -208,7 +213,7 @@ TEST_P(FirstRunOnScreen, LeadsThroughTheWholeTutorialToItsRewardAndANewMatch) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstRunOnScreen,
                          testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{1680, 720}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+                         testing::PrintToStringParamName());
 
 TEST_F(FirstRun, HomeLeavesTheTutorialEvenWhileTimeStands) {
   BeginTutorial();

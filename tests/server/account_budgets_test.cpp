@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <poll.h>
 
+#include <condition_variable>
+#include <map>
+#include <ranges>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 
@@ -98,9 +102,64 @@ class HostileAccounts : public ServerTest {
 };
 INSTANTIATE_TEST_SUITE_P(On, HostileAccounts, Values(Way::Plain), PrintToStringParamName());
 
+/// Stops the hashing thread at the start of each password check while it is held, and notes each check.
+class HashingGate {
+ public:
+  /// Opens the gate when it goes, so that no hashing thread is left waiting.
+  class Held {
+   public:
+    explicit Held(HashingGate& gate) : gate(gate) {
+      const std::lock_guard lock(gate.mutex);
+      gate.held = true;
+      gate.queued.clear();
+      gate.started.clear();
+    }
+    Held(const Held&) = delete;
+    ~Held() { gate.Open(); }
+
+   private:
+    HashingGate& gate;
+  };
+
+  void Watch(const std::string& address, bool starts) {
+    std::unique_lock lock(mutex);
+    (starts ? started : queued).push_back(address);
+    if (starts) opened.wait(lock, [&] { return !held; });
+  }
+
+  void Open() {
+    const std::lock_guard lock(mutex);
+    held = false;
+    opened.notify_all();
+  }
+
+  std::size_t Queued(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::count(queued, address);
+  }
+
+  Texts Started() {
+    const std::lock_guard lock(mutex);
+    return started;
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool held = false;
+  Texts queued;
+  Texts started;
+};
+
 TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
   constexpr int firstHost = 2;
   constexpr int hosts = 4;
+  constexpr std::size_t fresh = 8;
+  constexpr std::size_t sent = 80;
+  const std::size_t budget = options.accounts.passwordChecks.perAddress;
+  const auto gate = std::make_shared<HashingGate>();
+  options.watchPasswordChecks = [gate](const std::string& address, bool starts) { gate->Watch(address, starts); };
+  StartServer();
   Player& ann = Registered("Ann");
   ASSERT_TRUE(Ask(ann.backend, &Api::LinkEmail, "ann@example.org", "secret1"));
   ASSERT_EQ(Post(firstHost, "socialSignUp", {{"name", "Taken"}, {"password", "secret1"}}).first, 200);
@@ -108,35 +167,34 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
   const json padded{{"name", "Padded"}, {"password", "secret1"}, {"padding", std::string(5000, ' ')}};
   EXPECT_THAT(Post(firstHost, "socialSignUp", padded), IsRefusal(400, "too large"));
 
-  // Each host sends 80 at once: a few first that each cost a hash, then the name that is taken.
+  // While the first check is held, each host sends 80: a few that each cost a hash, then the name that is taken,
+  // until its budget is full and the rest are refused.
+  const HashingGate::Held held(*gate);
   std::deque<Posted> hashing;
   std::deque<Posted> taken;
   for (int host = firstHost; host < firstHost + hosts; ++host) {
-    for (int i = 0; i < 80; ++i) {
-      const bool fresh = i < 8;
-      (fresh ? hashing : taken)
-          .emplace_back(url, host, "socialSignUp",
-                        json{{"name", fresh ? fmt::format("Fresh{}x{}", host, i) : "taKen"}, {"password", "secret1"}});
+    const std::string address = fmt::format("127.0.0.{}", host);
+    for (std::size_t i = 0; i < fresh; ++i) {
+      hashing.emplace_back(url, host, "socialSignUp",
+                           json{{"name", fmt::format("Fresh{}x{}", host, i)}, {"password", "secret1"}});
     }
+    Until([&] { return gate->Queued(address) == fresh; });
+    for (std::size_t i = fresh; i < sent; ++i) {
+      taken.emplace_back(url, host, "socialSignUp", json{{"name", "taKen"}, {"password", "secret1"}});
+    }
+    Until([&] { return gate->Queued(address) == budget; });
   }
-  Until([&] { return std::ranges::any_of(hashing, &Posted::Answered); });
   Player& returning = Stranger();
-  EXPECT_TRUE(Ask<net::Login>(returning.backend, &Api::LoginWithEmail, "ann@example.org", "secret1"));
-  std::vector<bool> hashedBefore;
-  for (const Posted& signUp : hashing) hashedBefore.push_back(signUp.Answered());
+  std::optional<net::Result<net::Login>> login;
+  returning.backend.LoginWithEmail("ann@example.org", "secret1",
+                                   [&](const net::Result<net::Login>& result) { login = result; });
+  Until([&] { return gate->Queued("127.0.0.1") == 1; });
+  gate->Open();
+  Until([&] { return login.has_value(); });
+  EXPECT_TRUE(*login);
 
-  // The login waited for no more than the hashes under way, while the others' had to take turns.
-  int hashed = 0;
-  int hashedBeforeLogin = 0;
-  for (std::size_t i = 0; i < hashing.size(); ++i) {
-    const auto answer = hashing[i].Answer();
-    EXPECT_THAT(answer, AnyOf(Field(&std::pair<int, json>::first, 200), IsRefusal(429, "from your address")));
-    hashed += answer.first == 200;
-    hashedBeforeLogin += answer.first == 200 && hashedBefore[i];
-  }
-  EXPECT_GE(hashed, std::ssize(hashing) / 2);
-  EXPECT_LT(hashedBeforeLogin, hashed / 4);
-  int refused = 0;
+  for (Posted& signUp : hashing) EXPECT_EQ(signUp.Answer().first, 200);
+  std::size_t refused = 0;
   for (Posted& signUp : taken) {
     const auto answer = signUp.Answer();
     refused += answer.first == 429;
@@ -146,7 +204,20 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
       EXPECT_EQ(answer.second["code"], overBudget);
     }
   }
-  EXPECT_GT(refused, 0);
+  EXPECT_EQ(refused, hosts * (sent - budget));
+  // The login waited for the check under way only; after it the hosts took turns, one check each.
+  const Texts started = gate->Started();
+  ASSERT_EQ(started.size(), hosts * budget + 1);
+  EXPECT_EQ(started[1], "127.0.0.1");
+  std::map<std::string, int> checks;
+  for (int host = firstHost; host < firstHost + hosts; ++host) checks[fmt::format("127.0.0.{}", host)] = 0;
+  for (const std::string& address : started | std::views::drop(2)) {
+    if (address == "127.0.0.1") continue;
+    ++checks.at(address);
+    const auto [fewest, most] = std::ranges::minmax(checks | std::views::values);
+    EXPECT_LE(most - fewest, 1) << "after a check for " << address;
+  }
+
   for (int host = firstHost; host < firstHost + hosts; ++host) {
     EXPECT_EQ(TimesLogged(fmt::format("password checks to 127.0.0.{}", host)), 1) << host;
   }
@@ -155,7 +226,8 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
 TEST_P(HostileAccounts, NewAccountsAreBoundedByAddressAndInTotalForAnHour) {
   AccountBudgets budgets;
   budgets.newAccounts = {.perAddress = 3, .total = 5};
-  Restart(budgets);
+  options.accounts = budgets;
+  KeepIdleConnectionsOver(61min);
   for (int i = 0; i < 2; ++i) ASSERT_EQ(Post(2, "register").first, 200);
   ASSERT_EQ(Post(2, "socialSignUp", {{"name", "Mallory"}, {"password", "secret1"}}).first, 200);
   EXPECT_THAT(Post(2, "register"), IsRefusal(429, "Too many accounts made within the hour from your address"));
@@ -170,7 +242,6 @@ TEST_P(HostileAccounts, NewAccountsAreBoundedByAddressAndInTotalForAnHour) {
   EXPECT_THAT(Ask<net::Login>(late.backend, &Api::Register), FailsWith(ErrorCode::OverBudget));
 
   clock.Advance(61min);
-  std::this_thread::sleep_for(200ms);  // The server hangs up on the idle connection.
   EXPECT_EQ(Post(2, "register").first, 200);
   EXPECT_TRUE(Ask<net::Login>(late.backend, &Api::Register));
 }

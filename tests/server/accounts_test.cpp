@@ -88,6 +88,7 @@ TEST_P(Accounts, AnEmailRecoversTheAccountAndNoSecretIsStored) {
 }
 
 TEST_P(Accounts, GuessingIsThrottledForAMinute) {
+  KeepIdleConnectionsOver(61s);
   Player& ann = Registered();
   ASSERT_TRUE(Ask(ann.backend, &Api::LinkEmail, "a@b.org", "secret"));
   for (int guess = 0; guess < 5; ++guess) Ask<Login>(ann.backend, &Api::LoginWithEmail, "A@b.org", "guess");
@@ -96,7 +97,6 @@ TEST_P(Accounts, GuessingIsThrottledForAMinute) {
   EXPECT_THAT(Ask<Login>(ann.backend, &Api::LoginWithCustomId, "guess"), FailsWith(ErrorCode::Throttled));
 
   clock.Advance(61s);
-  std::this_thread::sleep_for(url.empty() ? 0ms : 200ms);  // The server hangs up on the idle connection.
   EXPECT_TRUE(Ask<Login>(ann.backend, &Api::LoginWithEmail, "a@b.org", "secret"));
 }
 
@@ -209,9 +209,9 @@ TEST_P(Accounts, TheLeaderboardListsThoseWithARankedGame) {
 }
 
 TEST_P(Accounts, RequestsKeepTheirOrderThroughAnExpiredTicket) {
+  KeepIdleConnectionsOver(48h);
   Player& ann = Registered();
   clock.Advance(48h);
-  std::this_thread::sleep_for(url.empty() ? 0ms : 200ms);  // The server hangs up on the idle connection.
   std::vector<int> balances;
   const auto note = [&](const net::Result<int>& result) { balances.push_back(result ? result.value : -1); };
   ann.backend.AddCrowns(5, note);

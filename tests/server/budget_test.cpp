@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "server/refusal.h"
 #include "server/transport/turns.h"
 
@@ -85,11 +83,12 @@ TEST(OncePerMinute, LetsTheFirstThroughThenOneLineAMinuteWithTheCountSince) {
 TEST(Turns, LogsTurnsThatHoldTheThreadOnceAMinute) {
   Logged logged;
   const Log log = logged.Into();
-  Turns turns(log);
-  turns.Take("a quick turn", [] {});
-  for (int slow = 0; slow < 3; ++slow) turns.Take("a slow turn", [] { std::this_thread::sleep_for(15ms); });
-  ASSERT_EQ(logged.lines.size(), 1U);
-  EXPECT_THAT(logged.lines[0], testing::StartsWith("a slow turn held the network thread for "));
+  static Turns::Clock::time_point time;
+  Turns turns(log, [] { return time; });
+  turns.Take("a quick turn", [] { time += Turns::longest; });
+  for (int slow = 0; slow < 3; ++slow) turns.Take("a slow turn", [] { time += 15ms; });
+  EXPECT_THAT(logged.lines, testing::ElementsAre("a slow turn held the network thread for 15 ms; 1 turns over 10 ms "
+                                                 "since the last such line"));
 }
 
 }  // namespace

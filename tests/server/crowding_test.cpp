@@ -69,8 +69,8 @@ TEST_P(Crowding, IdleConnectionsFromManyHostsLeaveRoomForAnHonestOne) {
 
 TEST_P(Crowding, HalfSentBodiesAreBoundedByAddressAndInAll) {
   constexpr std::size_t announced = 200'000;
+  // The bodies stay within their time, however slowly this runs: what cuts them here is the budget alone.
   options.budgets.pendingBytes = {.perAddress = 5 * announced, .total = 15 * announced};
-  options.budgets.bodyTime = 2s;
   StartServer();
   const std::string headers = fmt::format("POST /api/v1/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n", announced);
   const auto park = [&](Sockets& sockets, const std::string& from) {
@@ -88,7 +88,6 @@ TEST_P(Crowding, HalfSentBodiesAreBoundedByAddressAndInAll) {
   }
   PlayHonestly();
   EXPECT_LE(Open(parked), 15) << "the newest of the hosts that held most were cut";
-  Until([&] { return Open(parked) == 0; });
   EXPECT_EQ(LinesAbout(Attacker(0)), 1);
 }
 
@@ -124,6 +123,8 @@ TEST_P(Crowding, WhatTricklesInIsCutInRealTime) {
   StartServer();
   Player& ann = Online();
   Create(ann);
+  // Before the connections and the message, from which the server counts.
+  const auto start = std::chrono::steady_clock::now();
   RawSocket headers(url, Attacker(0).c_str());
   headers.Write("POST /api/v1/register HTTP/1.1\r\n");
   RawSocket body(url, Attacker(1).c_str());
@@ -131,15 +132,15 @@ TEST_P(Crowding, WhatTricklesInIsCutInRealTime) {
   RawSocket message(url, Attacker(2).c_str());
   message.Upgrade();
   message.BeginMessage(1000, "{");
-  const auto start = std::chrono::steady_clock::now();
-  for (int trickle = 0; !(headers.WasHungUpOn() && body.WasHungUpOn() && message.WasHungUpOn()); ++trickle) {
-    ASSERT_LT(std::chrono::steady_clock::now() - start, 10s);
+  // A byte now and then, which would keep a connection that is judged by its silence.
+  Until([&] {
     headers.Write("X: y\r\n");
     body.Write(" ");
     message.Write(" ");
     EXPECT_THAT(Told(ann), IsEmpty());
     std::this_thread::sleep_for(50ms);
-  }
+    return headers.WasHungUpOn() && body.WasHungUpOn() && message.WasHungUpOn();
+  });
   EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
 }
 

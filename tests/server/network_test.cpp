@@ -176,18 +176,27 @@ TEST_P(Program, KeepsEveryAcknowledgedPurchaseThroughAKill) {
     for (const auto& starter : InfoOf(players[0]).inventory) prices.erase(starter.itemId);
 
     std::size_t answered = 0;
+    const auto buy = [&](std::size_t i, const std::string& item) {
+      players[i].backend.Purchase(item, prices[item], [&, i, item](const net::Result<int>& result) {
+        ++answered;
+        if (result) bought += buyers[i].acknowledged.insert(item).second;
+      });
+    };
+    const std::string last = prices.rbegin()->first;
     for (std::size_t i = 0; i < buyers.size(); ++i) {
       for (const auto& [item, price] : prices) {
-        players[i].backend.Purchase(item, price, [&, i, item = item](const net::Result<int>& result) {
-          ++answered;
-          if (result) bought += buyers[i].acknowledged.insert(item).second;
-        });
+        if (item != last) buy(i, item);
       }
     }
     Until([&] { return bought >= 40; });
+    // Stopped wherever it is, the server is asked for more that it can never answer, and then it dies.
+    kill(process.Id(), SIGSTOP);
+    int state = 0;
+    ASSERT_EQ(waitpid(process.Id(), &state, WUNTRACED), process.Id());
+    for (std::size_t i = 0; i < buyers.size(); ++i) buy(i, last);
     process.Stop(SIGKILL);
     Until([&] { return answered == buyers.size() * prices.size(); });
-    EXPECT_LT(bought, answered);
+    EXPECT_LE(bought, answered - buyers.size()) << "the client told of purchases that nobody made";
   }
 
   tools::ServerProcess process(Arguments(folder.Path()));

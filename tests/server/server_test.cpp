@@ -93,12 +93,19 @@ ServerTest::ServerTest() : options{.dataFolder = folder.Path(), .cosmeticsFile =
     options.certificateFile = certificate.file;
     options.keyFile = certificate.key;
   }
-  if (GetParam() == Way::Plain || GetParam() == Way::Tls) StartServer();
+  if (GetParam() == Way::Plain || GetParam() == Way::Tls) {
+    options.listen = port.emplace().Address();
+    StartServer();
+  }
 }
 
-void ServerTest::StartServer() {
-  url = server.emplace(options, clock).Url();
-  options.listen = url.substr(url.rfind('/') + 1);
+void ServerTest::StartServer() { url = server.emplace(options, clock).Url(); }
+
+void ServerTest::KeepIdleConnectionsOver(net::Millis jump) {
+  if (url.empty()) return;
+  // The patience for idle connections is a few times the silence limit.
+  options.silenceLimit = jump;
+  StartServer();
 }
 
 std::unique_ptr<net::Link> ServerTest::OpenLink() {

@@ -11,6 +11,7 @@
 #include "net/faulty_link.h"
 #include "server/network_server.h"
 #include "server_process.h"
+#include "support/kept_port.h"
 
 namespace server::test {
 
@@ -84,8 +85,11 @@ class ServerTest : public testing::TestWithParam<Way> {
   ServerTest();
 
   std::unique_ptr<net::Link> OpenLink();
-  /// Only for a server on a port. It comes back on the same one.
+  /// Only for a server on a port. It comes back on the same one, which the test keeps meanwhile.
   void StartServer();
+  /// For a test that moves the clock on by up to `jump`: a server on a port then cuts no idle connection for it, so
+  /// that no request goes into a connection as it is cut.
+  void KeepIdleConnectionsOver(net::Millis jump);
 
   Player& Stranger(std::unique_ptr<net::Link> link = nullptr);
   Player& Registered(const std::string& name = "");
@@ -117,6 +121,7 @@ class ServerTest : public testing::TestWithParam<Way> {
   static inline const net::RoomOptions usualRoom{.playerTtlMs = 60'000, .emptyRoomTtlMs = 60'000};
 
   tools::ScratchFolder folder;
+  std::optional<support::KeptPort> port;
   TestClock clock{GetParam() == Way::Embedded};
   std::mutex logMutex;
   std::string logged;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "server_process.h"
+#include "support/kept_port.h"
 #include "support/temporary_folder.h"
 
 namespace support {
@@ -18,7 +19,7 @@ namespace support {
 class TestServer {
  public:
   explicit TestServer(int speed = 2) : _speed(std::to_string(speed)) {
-    Listen("127.0.0.1:0");
+    Listen();
     _url = _process->Url();
   }
 
@@ -26,16 +27,17 @@ class TestServer {
   const std::string& Speed() const { return _speed; }
 
   void Kill() { _process.reset(); }
-  /// On the same port, with the same data.
-  void Restart() { Listen(_url.substr(_url.rfind('/') + 1)); }
+  /// On the same port, which nobody else took meanwhile, with the same data.
+  void Restart() { Listen(); }
 
  private:
-  void Listen(const std::string& address) {
+  void Listen() {
     // On a busy machine a player may miss many frames.
-    _process.emplace(std::vector<std::string>{"--listen", address, "--data", _data.Path(), "--speed", _speed,
+    _process.emplace(std::vector<std::string>{"--listen", _port.Address(), "--data", _data.Path(), "--speed", _speed,
                                               "--silence-limit", "1200"});
   }
 
+  KeptPort _port;
   TemporaryFolder _data;
   std::string _speed;
   std::string _url;

@@ -77,8 +77,10 @@ net::Response Failure(const net::Error& error) { return {HttpStatusOf(error.code
 }  // namespace
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cosmeticsFile,
-                 const net::Clock& clock, Log log, const AccountBudgets& budgets)
+                 const net::Clock& clock, Log log, const AccountBudgets& budgets,
+                 PasswordCheckWatch watchPasswordChecks)
     : log(log),
+      watchPasswordChecks(std::move(watchPasswordChecks)),
       store(new Store{.clock = clock,
                       .catalog = LoadCatalog(cosmeticsFile),
                       .database = Database(dataFolder),
@@ -104,12 +106,15 @@ void Backend::Handle(net::Request request, std::string address, net::Link::Respo
       return respond(Failure(refusal.error));
     }
     const bool logsIn = operation->hashing == Hashing::login;
-    return hashWorkers.Post(address, logsIn, [this, request = std::move(request), address, respond] {
+    hashWorkers.Post(address, logsIn, [this, request = std::move(request), address, respond] {
+      if (watchPasswordChecks) watchPasswordChecks(address, true);
       auto answer = Answer(request, address);
       // Before the answer, so that the client's next request finds the budget free.
       passwordChecks.Give(address, "");
       respond(std::move(answer));
     });
+    if (watchPasswordChecks) watchPasswordChecks(address, false);
+    return;
   }
   // What waits is bounded by the connections, each with one request, and its bytes by the port's budget.
   diskWorker.Post(address, false,

@@ -13,21 +13,21 @@ namespace server {
 
 class Turns {
  public:
+  using Clock = std::chrono::steady_clock;
   static constexpr auto longest = std::chrono::milliseconds(10);
 
-  explicit Turns(const Log& log) : log(log) {}
+  /// Tests tell the time with `now`.
+  explicit Turns(const Log& log, Clock::time_point (*now)() = Clock::now) : log(log), now(now) {}
 
   template <class Work>
   void Take(std::string_view what, Work&& work) {
-    const auto start = Clock::now();
+    const auto start = now();
     work();
-    const auto end = Clock::now();
+    const auto end = now();
     if (end - start > longest) Note(what, end - start, end);
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   void Note(std::string_view what, Clock::duration held, Clock::time_point now) {
     const std::size_t overdue = lines.Count(std::chrono::duration_cast<OncePerMinute::Time>(now.time_since_epoch()));
     if (overdue == 0) return;
@@ -36,6 +36,7 @@ class Turns {
   }
 
   const Log& log;
+  Clock::time_point (*const now)();
   OncePerMinute lines;
 };
 
