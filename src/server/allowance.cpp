@@ -14,9 +14,11 @@ constexpr std::size_t keptAddresses = 4096;
 
 }  // namespace
 
-Allowance::Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log, int burstSeconds)
+Allowance::Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log, int burstSeconds,
+                     std::string whose)
     : what(what),
       burstSeconds(burstSeconds),
+      whose(std::move(whose)),
       perSecond(perSecond),
       clock(clock),
       refusals(std::move(what), clock, std::move(log)) {
@@ -37,7 +39,7 @@ void Allowance::Require(const std::string& address) {
   std::string refusal;
   if (const auto found = byAddress.find(address); found != byAddress.end()) {
     Refill(found->second, perSecond.perAddress, now);
-    if (found->second.amount <= 0) refusal = fmt::format("Too many {} from your address. Try again soon", what);
+    if (found->second.amount <= 0) refusal = fmt::format("Too many {} {}. Try again soon", what, whose);
   }
   Refill(total, perSecond.total, now);
   if (refusal.empty() && total.amount <= 0) refusal = fmt::format("The server has too many {}. Try again soon", what);

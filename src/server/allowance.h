@@ -12,8 +12,10 @@ namespace server {
 class Allowance {
  public:
   /// `perSecond` bounds each address and the total; `what` names the work in refusals, in the plural. A burst of
-  /// `burstSeconds` worth may go at once.
-  Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log, int burstSeconds = 1);
+  /// `burstSeconds` worth may go at once. `whose` says in refusals what the key is, for an allowance kept by something
+  /// else than the address: "for your account".
+  Allowance(std::string what, Limits perSecond, const net::Clock& clock, Log log, int burstSeconds = 1,
+            std::string whose = "from your address");
 
   /// Throws a `Refusal` when the address, or all together, has spent its allowance.
   void Require(const std::string& address);
@@ -37,6 +39,7 @@ class Allowance {
 
   const std::string what;
   const int burstSeconds;
+  const std::string whose;
   const Limits perSecond;
   const net::Clock& clock;
   RefusalLog refusals;

@@ -36,6 +36,19 @@ void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
   add("--scanned-bytes-per-address", budgets.scannedBytesPerSecond.perAddress,
       "Bytes that the random joins from one address may read each second, each room looked at as 64", true);
   add("--scanned-bytes", budgets.scannedBytesPerSecond.total, "The same, for all random joins", true);
+  // What a client makes the server send to others, each copy counted.
+  add("--sent-messages-per-connection", budgets.sentMessages.perChannel,
+      "Messages that one connection may make the server send to others each second: events, notices, chat");
+  add("--sent-messages-per-address", budgets.sentMessages.perAddress, "The same, for the connections of one address");
+  add("--sent-messages-per-account", budgets.sentMessages.perAccount, "The same, for the connections of one account");
+  add("--sent-bytes-per-connection", budgets.sentBytes.perChannel,
+      "Bytes that one connection may make the server send to others each second", true);
+  add("--sent-bytes-per-address", budgets.sentBytes.perAddress, "The same, for the connections of one address", true);
+  add("--sent-bytes-per-account", budgets.sentBytes.perAccount, "The same, for the connections of one account", true);
+  add("--backlog-share", budgets.backlogShare,
+      "Bytes from one account that may wait for a receiver that reads slowly; beyond, the sender is refused", true);
+  add("--chat-connections-per-account", budgets.chatChannelsPerAccount,
+      "Chat connections of one account; the oldest gives way to a new one");
 }
 
 /// What accounts may make the server hold or do.
@@ -56,6 +69,7 @@ void AddAccountBudgets(CLI::App& program, server::AccountBudgets& accounts) {
          "Friend requests that wait for an answer, each way, for each account; the oldest give way");
   budget("--custom-ids-kept", accounts.customIdsKept,
          "Custom ids that log each account in; each e-mail or social login adds one, the oldest go");
+  budget("--reports-per-day", accounts.reportsPerDay, "Players that one account may report each day");
 }
 
 /// What one address, and all together, may make the port hold.

@@ -306,5 +306,25 @@ TEST_P(HostileAccounts, ReportsAndCustomIdsDoNotPileUp) {
   EXPECT_TRUE(Ask<net::Login>(Stranger().backend, &Api::LoginWithCustomId, ann.login.customId));
 }
 
+TEST_P(HostileAccounts, ReportRowsAreBoundedByReporterAndDay) {
+  server.reset();
+  options.accounts.reportsPerDay = 2;
+  StartServer();
+  Player& mallory = Registered();
+  Texts others;
+  for (int i = 0; i < 3; ++i) others.push_back(Registered().login.accountId);
+  const auto report = [&](const std::string& account) {
+    return Ask(mallory.backend, &Api::ReportPlayer, account, std::string("etc"));
+  };
+  EXPECT_TRUE(report(others[0]));
+  EXPECT_TRUE(report(others[1]));
+  EXPECT_THAT(report(others[2]), FailsWith(ErrorCode::OverBudget));
+  EXPECT_TRUE(report(others[0])) << "takes the place of the first";
+  clock.Advance(24h);
+  EXPECT_TRUE(report(others[2]));
+  SQLite::Database database((folder.Path() / Database::fileName).string());
+  EXPECT_EQ(database.execAndGet("SELECT count(*) FROM reports").getInt(), 3);
+}
+
 }  // namespace
 }  // namespace server::test

@@ -146,6 +146,8 @@ TEST_P(Crowding, WhatTricklesInIsCutInRealTime) {
 
 TEST_P(Crowding, WhatWaitsForHostsThatDoNotReadIsBoundedByAddress) {
   options.budgets.unsentBytes = {.perAddress = 1'000'000};
+  // Only what waits bounds what Ann may send here.
+  options.roomBudgets.sentMessages = options.roomBudgets.sentBytes = {};
   StartServer();
   Player& ann = Online();
   Create(ann);

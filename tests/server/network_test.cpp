@@ -72,19 +72,37 @@ TEST_P(PlainNetwork, AnEndlessChunkHeaderIsHungUpOn) {
   Until([&] { return flooder.WasHungUpOn(); });
 }
 
-TEST_P(PlainNetwork, AClientThatNeverReadsIsDroppedAndHoldsNobodyUp) {
+TEST_P(PlainNetwork, AClientThatNeverReadsIsSparedUntilASilenceLimitHasPassedThenDropped) {
+  // Only what waits for the deaf one bounds what Ann may send it.
+  server.reset();
+  options.roomBudgets.sentMessages = options.roomBudgets.sentBytes = {};
+  StartServer();
   Player& ann = Online();
   Create(ann);
   RawSocket deaf(url);
   deaf.EnterRandomRoom();
   Until([&] { return ann.rooms.CurrentRoom()->members.size() == 2; });
-
-  constexpr int enoughToFillEveryBuffer = 200;
-  for (int i = 0; i < enoughToFillEveryBuffer && ann.rooms.CurrentRoom()->members[1].active; ++i) {
+  const auto deafActive = [&] { return ann.rooms.CurrentRoom()->members[1].active; };
+  const auto raise = [&] {
     ann.rooms.RaiseEvent(0, {std::string(200'000, 'x')}, {2});
+    return Told(ann);
+  };
+
+  // Its share full, Ann is refused while the deaf one may still read.
+  constexpr int enoughToFillEveryBuffer = 200;
+  for (int i = 0; i < enoughToFillEveryBuffer && ann.refusal.code != ErrorCode::OverBudget; ++i) raise();
+  EXPECT_EQ(ann.refusal.code, ErrorCode::OverBudget);
+  EXPECT_TRUE(deafActive());
+
+  // It keeps speaking, so it is not silent, but takes nothing.
+  for (int second = 0; second < 10 && deafActive(); ++second) {
+    clock.Advance(1s);
+    deaf.WriteMessage(R"({"op":"ping"})");
     Told(ann);
   }
-  EXPECT_FALSE(ann.rooms.CurrentRoom()->members[1].active);
+  Until([&] { return !deafActive(); });
+  const std::lock_guard lock(logMutex);
+  EXPECT_THAT(logged, HasSubstr("dropped a client that does not read"));
 }
 
 using TlsNetwork = ServerTest;

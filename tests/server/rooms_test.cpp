@@ -109,7 +109,7 @@ TEST_P(Rooms, OnlyTheMasterWritesWhatTheRulesDoNotGrant) {
   const auto [ann, bob, cid] = RoomOfThree();
   bob->rooms.SetProperties({{"C0", "1"}});
   bob->rooms.Start({{"kind", "start"}}, {});
-  EXPECT_THAT(Told(*bob), ElementsAre("refused C0=1", "refused kind=start"));
+  EXPECT_THAT(Told(*bob), ElementsAre("refused C0=", "refused kind="));
   StartWithSeats(*ann, *bob);
 
   cid->rooms.SetProperties({{"kind", "ready"}, {"seat2", "x"}});
@@ -119,7 +119,7 @@ TEST_P(Rooms, OnlyTheMasterWritesWhatTheRulesDoNotGrant) {
   EXPECT_THAT(Told(*cid), AllOf(SizeIs(4), Each(StartsWith("refused"))));
   ann->rooms.Start({{"kind", "again"}}, {});
   ann->rooms.SetProperties({{"seat2", "x"}});
-  EXPECT_THAT(Told(*ann), ElementsAre("outdated kind=again", "1 wrote seat2=x"));
+  EXPECT_THAT(Told(*ann), ElementsAre("outdated kind=", "1 wrote seat2=x"));
   EXPECT_THAT(Told(*bob), ElementsAre("1 wrote seat2=x"));
 }
 
@@ -128,10 +128,10 @@ TEST_P(Rooms, AWriteThatCrossesAChangeOfWhatItExpectedIsRefused) {
   StartWithSeats(*ann, *bob);
   ann->rooms.SetProperties({{"PHASE", "SHOP"}}, {{"PHASE", ""}});
   ann->rooms.SetProperties({{"PHASE", "SHOP"}}, {{"PHASE", ""}});
-  EXPECT_THAT(Told(*ann), ElementsAre("1 wrote PHASE=SHOP", "outdated PHASE=SHOP"));
+  EXPECT_THAT(Told(*ann), ElementsAre("1 wrote PHASE=SHOP", "outdated PHASE="));
   bob->rooms.SetProperties({{"seat2", "old"}}, {{"PHASE", "BATTLE"}});
   bob->rooms.SetProperties({{"seat2", "new"}}, {{"PHASE", "SHOP"}});
-  EXPECT_THAT(Told(*bob), ElementsAre("1 wrote PHASE=SHOP", "outdated seat2=old", "2 wrote seat2=new"));
+  EXPECT_THAT(Told(*bob), ElementsAre("1 wrote PHASE=SHOP", "outdated seat2=", "2 wrote seat2=new"));
 }
 
 TEST_P(Rooms, TheMastersRoleMovesAfterItsLastWriteAndDoesNotComeBack) {

@@ -10,7 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint8_t echoCode = 255;
 constexpr auto patience = 30s;
 
 std::string Describe(const net::Properties& properties) {

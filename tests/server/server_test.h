@@ -18,6 +18,8 @@ namespace server::test {
 using namespace std::chrono_literals;
 using net::ErrorCode;
 using Texts = std::vector<std::string>;
+/// The code of the events that `Told` raises to a player alone, to know that all before has come.
+inline constexpr std::uint8_t echoCode = 255;
 
 class TestClock final : public net::Clock {
  public:

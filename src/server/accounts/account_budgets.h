@@ -17,6 +17,8 @@ struct AccountBudgets {
   int pendingFriendRequests = 50;
   /// Custom ids that log an account in; an e-mail or social login adds one, and the oldest go.
   int customIdsKept = 10;
+  /// Players that one account may report within a day, which bounds the rows that reports keep.
+  int reportsPerDay = 50;
 
   static AccountBudgets Unlimited() {
     AccountBudgets budgets;
@@ -24,6 +26,7 @@ struct AccountBudgets {
     budgets.passwordChecks = {};
     budgets.pendingFriendRequests = std::numeric_limits<int>::max();
     budgets.customIdsKept = std::numeric_limits<int>::max();
+    budgets.reportsPerDay = std::numeric_limits<int>::max();
     return budgets;
   }
 };

@@ -109,10 +109,19 @@ Json ReportPlayer(const Call& call) {
   const std::string reported = call.Text("accountId");
   const std::string reason = call.Text("reason");
   if (reason.size() > maxReasonBytes) Refuse(ErrorCode::InvalidInput, "The reason is too long");
+  const std::int64_t today = call.store.clock.Today().time_since_epoch().count();
   auto transaction = call.Write();
   RequireAccount(transaction, reported);
+  // A report again of the same player takes the place of the last one.
+  const bool again =
+      transaction.FindText("SELECT reported FROM reports WHERE reporter = ? AND reported = ?", call.account, reported)
+          .has_value();
+  if (!again && transaction.Number("SELECT count(*) FROM reports WHERE reporter = ? AND time = ?", call.account,
+                                   today) >= call.store.budgets.reportsPerDay) {
+    Refuse(ErrorCode::OverBudget, "You have reported enough players for today");
+  }
   transaction.Run("REPLACE INTO reports (reporter, reported, reason, time) VALUES (?, ?, ?, ?)", call.account, reported,
-                  reason, std::int64_t{call.store.clock.Today().time_since_epoch().count()});
+                  reason, today);
   transaction.Commit();
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/refusal.h"
 #include "server/rooms/matchmaker.h"
 
 namespace server {
@@ -27,13 +28,17 @@ Hub::Hub(const Tickets& tickets, const net::Clock& clock, net::Millis silenceLim
       clock(clock),
       silenceLimit(silenceLimit),
       log(std::move(log)),
-      matchmaker(std::make_unique<Matchmaker>(clock, budgets, this->log)) {}
+      chatChannelsPerAccount(budgets.chatChannelsPerAccount),
+      sent(budgets, clock, this->log),
+      matchmaker(std::make_unique<Matchmaker>(clock, budgets, this->log, sent)) {}
 
 Hub::~Hub() = default;
 
 void Hub::Opened(std::shared_ptr<Peer> peer, std::string address) {
   const Peer* key = peer.get();
-  visitors.emplace(key, std::make_unique<Visitor>(std::move(peer), std::move(address), clock.Now()));
+  auto visitor = std::make_unique<Visitor>(std::move(peer), std::move(address), clock.Now());
+  visitor->channel = fmt::format("{} #{}", visitor->address, ++channelsOpened);
+  visitors.emplace(key, std::move(visitor));
 }
 
 void Hub::Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt) {
@@ -95,7 +100,12 @@ void Hub::Greet(Visitor& visitor, const wire::Json& hello) {
 
   visitor.account = *account;
   visitor.service = service == "rooms" ? Visitor::Service::Rooms : Visitor::Service::Chat;
-  if (visitor.service == Visitor::Service::Chat) chatters.emplace(account->id, &visitor);
+  if (visitor.service == Visitor::Service::Chat) {
+    if (chatters.count(account->id) >= chatChannelsPerAccount) {
+      Dismiss(*chatters.find(account->id)->second, DisconnectCause::Replaced, "replaced by a newer chat connection");
+    }
+    chatters.emplace(account->id, &visitor);
+  }
   visitor.Send({{"op", "welcome"}, {"time", Timestamp()}, {"silenceLimitMs", silenceLimit.count()}});
 }
 
@@ -104,10 +114,18 @@ void Hub::Say(const Visitor& sender, const wire::Json& message) {
   const std::string text = wire::Text(message, "text");
   if (text.size() > wire::maxChatBytes) throw wire::Malformed("chat text too long");
   const Message said = Encode({{"op", "said"}, {"sender", sender.account.id}, {"receiver", receiver}, {"text", text}});
+  std::vector<Peer*> receivers;
   for (const std::string& account : std::set{sender.account.id, receiver}) {
     const auto [first, last] = chatters.equal_range(account);
-    for (auto chatter = first; chatter != last; ++chatter) chatter->second->peer->Send(said);
+    for (auto chatter = first; chatter != last; ++chatter) receivers.push_back(chatter->second->peer.get());
   }
+  // Refused in silence: the sender learns it as the copy of its own does not come back.
+  try {
+    sent.Require(sender, said->size(), receivers);
+  } catch (const Refusal&) {
+    return;
+  }
+  sent.Send(sender, said, receivers);
 }
 
 void Hub::Watch(Visitor& visitor, const wire::Json& message) {
@@ -136,13 +154,12 @@ std::vector<Visitor*> Hub::MutualWatchers(const Visitor& visitor) const {
 }
 
 void Hub::Dismiss(Visitor& visitor, DisconnectCause cause, std::string_view reason) {
-  if (!visitor.account.id.empty()) {
-    log(fmt::format("dropped {}: {}", visitor.account.id, reason));
-  } else {
-    // Anyone can open channels and say nothing, so these are counted and logged once a minute.
-    if (const std::size_t strangers = strangersDropped.Count(clock.Now())) {
-      log(fmt::format("dropped {} strangers, the latest: {}", strangers, reason));
-    }
+  // Anyone can open channels and have them dropped, so these are counted and logged once a minute.
+  if (const std::size_t channels = dropped.Count(clock.Now())) {
+    const std::string who = visitor.account.id.empty() ? "a stranger" : visitor.account.id;
+    log(channels == 1
+            ? fmt::format("dropped {}: {}", who, reason)
+            : fmt::format("dropped {} channels since the last such line, the latest {}: {}", channels, who, reason));
   }
   Detach(visitor);
   visitor.Dismiss(cause);

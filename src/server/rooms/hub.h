@@ -14,6 +14,7 @@
 #include "net/clock.h"
 #include "net/disconnect_cause.h"
 #include "server/log.h"
+#include "server/rooms/outflow.h"
 #include "server/rooms/peer.h"
 #include "server/rooms/room_budgets.h"
 
@@ -56,11 +57,14 @@ class Hub {
   const net::Clock& clock;
   const net::Millis silenceLimit;
   const Log log;
+  const std::size_t chatChannelsPerAccount;
   std::unordered_map<const Peer*, std::unique_ptr<Visitor>> visitors;
-  std::multimap<std::string, Visitor*> chatters;  ///< By account.
+  std::multimap<std::string, Visitor*> chatters;  ///< By account, oldest first.
+  Outflow sent;                                   ///< Before the rooms, which send through it.
   std::unique_ptr<Matchmaker> matchmaker;
   net::Millis nextSweep{};
-  OncePerMinute strangersDropped;
+  std::uint64_t channelsOpened = 0;
+  OncePerMinute dropped;
 };
 
 }  // namespace server

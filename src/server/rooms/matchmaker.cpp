@@ -14,6 +14,20 @@ using net::wire::Text;
 
 constexpr std::size_t maxDesertedRoomsPerCreator = 4;
 constexpr std::size_t roomNameBytes = 16;
+/// Of a write that a room refused, the keys go back, so that the writer knows which write it was; the values stay.
+constexpr std::size_t maxRefusedKeys = 64;
+constexpr std::size_t maxRefusedKeyBytes = 64;
+
+Json RefusedKeys(const Json& command) {
+  Json keys = Json::object();
+  const auto values = command.find("values");
+  if (values == command.end() || !values->is_object() || values->size() > maxRefusedKeys) return keys;
+  for (const auto& [key, value] : values->items()) {
+    if (key.size() > maxRefusedKeyBytes) return Json::object();
+    keys[key] = "";
+  }
+  return keys;
+}
 
 void HandleInRoom(Room& room, Visitor& visitor, const std::string& op, const Json& command) try {
   if (op == "write") {
@@ -28,16 +42,17 @@ void HandleInRoom(Room& room, Visitor& visitor, const std::string& op, const Jso
     throw Malformed("not a command for a room");
   }
 } catch (const Refusal& refusal) {
-  visitor.Send({{"op", "refused"}, {"values", command.at("values")}, {"error", refusal.error}});
+  visitor.Send({{"op", "refused"}, {"values", RefusedKeys(command)}, {"error", refusal.error}});
 }
 
 }  // namespace
 
-Matchmaker::Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, const Log& log)
+Matchmaker::Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, const Log& log, Outflow& sent)
     : clock(clock),
       budgets(budgets),
       ledger{.rooms = {"rooms", budgets.rooms, clock, log},
-             .propertyBytes = {"bytes of room properties", budgets.propertyBytes, clock, log}},
+             .propertyBytes = {"bytes of room properties", budgets.propertyBytes, clock, log},
+             .sent = sent},
       scans("random joins", budgets.scannedBytesPerSecond, clock, log) {}
 
 void Matchmaker::Handle(Visitor& visitor, const std::string& op, const Json& command) {
@@ -54,6 +69,8 @@ void Matchmaker::Handle(Visitor& visitor, const std::string& op, const Json& com
 }
 
 void Matchmaker::HandleInLobby(Visitor& visitor, const std::string& op, const Json& command) try {
+  // Each way in is told to the room's members.
+  if (op == "create" || op == "joinRandom" || op == "rejoin") ledger.sent.Require(visitor);
   if (op == "create") return Create(visitor, command);
   if (op == "joinRandom") return JoinRandom(visitor, command);
   if (op == "rejoin") return Rejoin(visitor, command);

@@ -13,7 +13,7 @@ namespace server {
 
 class Matchmaker {
  public:
-  Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, const Log& log);
+  Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, const Log& log, Outflow& sent);
 
   /// Throws `net::wire::Malformed` on a command that is unknown, unreadable or out of turn.
   void Handle(Visitor& visitor, const std::string& op, const net::wire::Json& command);

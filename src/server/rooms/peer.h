@@ -1,6 +1,7 @@
 // A link's end of one channel, as the hub sees it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,16 @@ class Peer {
  public:
   virtual ~Peer() = default;
 
+  /// The server's own answer or notice.
   virtual void Send(const Message& message) = 0;
+  /// What another client made the server send here, counted as `sender`'s share of what waits for this one.
+  virtual void Relay(const Message& message, const std::string& /*sender*/) { Send(message); }
+  /// Bytes relayed here from `sender` that wait to be sent, and from all senders.
+  virtual std::size_t Relayed(const std::string& /*sender*/) const { return 0; }
+  virtual std::size_t Relayed() const { return 0; }
+  /// False once bytes have waited long for the client without its taking any: a client that does not read, which is
+  /// dropped rather than spared.
+  virtual bool Reads() const { return true; }
   /// After what was sent.
   virtual void Close() = 0;
   /// When the latest bytes from the client came, a message's first parts and what waits to be read too, if the link

@@ -75,12 +75,12 @@ void Room::Admit(Visitor& visitor, net::MemberProperties own) {
   if (place.visitor) {
     place.visitor->Dismiss(net::DisconnectCause::Replaced);
     Deactivate(place);
-    AnnounceDeparture(place.member.number, true);
+    AnnounceDeparture(place.member.number, true, &visitor);
   }
   place.member.nickname = visitor.account.name;
   place.member.properties = std::move(own);
   place.member.active = true;
-  Broadcast({{"op", "entered"}, {"member", place.member}});
+  ledger.sent.Send(visitor, Encode({{"op", "entered"}, {"member", place.member}}), Receivers());
 
   place.visitor = &visitor;
   visitor.room = this;
@@ -97,13 +97,13 @@ void Room::Leave(Visitor& visitor) {
   const int number = place.member.number;
   Deactivate(place);
   std::erase_if(places, [&](const Place& other) { return other.member.number == number; });
-  AnnounceDeparture(number, false);
+  AnnounceDeparture(number, false, &visitor);
 }
 
 void Room::DropOut(Visitor& visitor) {
   Place& place = PlaceOf(visitor);
   Deactivate(place);
-  AnnounceDeparture(place.member.number, true);
+  AnnounceDeparture(place.member.number, true, &visitor);
 }
 
 void Room::Deactivate(Place& place) {
@@ -116,8 +116,10 @@ void Room::Deactivate(Place& place) {
   if (master == nobody) emptySince = clock.Now();
 }
 
-void Room::AnnounceDeparture(int number, bool mayReturn) {
-  Broadcast({{"op", "departed"}, {"number", number}, {"mayReturn", mayReturn}, {"master", master}});
+void Room::AnnounceDeparture(int number, bool mayReturn, const Visitor* visitor) {
+  const Message notice = Encode({{"op", "departed"}, {"number", number}, {"mayReturn", mayReturn}, {"master", master}});
+  if (visitor) return ledger.sent.Send(*visitor, notice, Receivers());
+  for (Peer* receiver : Receivers()) receiver->Send(notice);
 }
 
 void Room::ExpireMembers() {
@@ -128,7 +130,7 @@ void Room::ExpireMembers() {
     }
     const int number = place->member.number;
     place = places.erase(place);
-    AnnounceDeparture(number, false);
+    AnnounceDeparture(number, false, nullptr);
   }
 }
 
@@ -162,16 +164,22 @@ void Room::Write(const Visitor& writer, const net::Properties& values, const net
     const bool holds = held == properties.end() ? value.empty() : held->second == value;
     if (!holds) Refuse(ErrorCode::Outdated, "The room has moved on");
   }
-  Store(values, writer);
-  AnnounceWrite(member.number, values);
+  WriteAndAnnounce(writer, member.number, values, Started());
 }
 
 void Room::Start(const Visitor& writer, const net::Properties& values, net::WriteRules newRules) {
   if (PlaceOf(writer).member.number != master) Refuse(ErrorCode::NotAllowed, "Only the master starts the match");
   if (Started()) Refuse(ErrorCode::Outdated, "The match has started already");
-  Store(values, writer);
+  WriteAndAnnounce(writer, master, values, true);
   rules = std::move(newRules);
-  AnnounceWrite(master, values);
+}
+
+void Room::WriteAndAnnounce(const Visitor& writer, int number, const net::Properties& values, bool started) {
+  const Message notice = Encode({{"op", "written"}, {"values", values}, {"writer", number}, {"started", started}});
+  const std::vector<Peer*> receivers = Receivers();
+  ledger.sent.Require(writer, notice->size(), receivers);
+  Store(values, writer);
+  ledger.sent.Send(writer, notice, receivers);
 }
 
 void Room::Store(const net::Properties& values, const Visitor& writer) {
@@ -195,25 +203,23 @@ void Room::Store(const net::Properties& values, const Visitor& writer) {
   }
 }
 
-void Room::AnnounceWrite(int writer, const net::Properties& values) {
-  Broadcast({{"op", "written"}, {"values", values}, {"writer", writer}, {"started", Started()}});
-}
-
 void Room::Raise(const Visitor& sender, net::RoomEvent event, const std::vector<int>& receivers) {
   event.sender = PlaceOf(sender).member.number;
   const Message message = Encode({{"op", "event"}, {"event", event}});
-  for (const Place& place : places) {
-    if (place.visitor && (receivers.empty() || Contains(receivers, place.member.number))) {
-      place.visitor->peer->Send(message);
-    }
-  }
+  const std::vector<Peer*> chosen = Receivers(receivers);
+  ledger.sent.Require(sender, message->size(), chosen);
+  ledger.sent.Send(sender, message, chosen);
 }
 
-void Room::Broadcast(const net::wire::Json& notice) {
-  const Message message = Encode(notice);
+/// The active members, or those of them whose numbers are given.
+std::vector<Peer*> Room::Receivers(const std::vector<int>& numbers) const {
+  std::vector<Peer*> receivers;
   for (const Place& place : places) {
-    if (place.visitor) place.visitor->peer->Send(message);
+    if (place.visitor && (numbers.empty() || Contains(numbers, place.member.number))) {
+      receivers.push_back(place.visitor->peer.get());
+    }
   }
+  return receivers;
 }
 
 }  // namespace server

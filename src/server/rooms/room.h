@@ -5,14 +5,17 @@
 #include <optional>
 
 #include "server/budget.h"
+#include "server/rooms/outflow.h"
 #include "server/rooms/visitor.h"
 
 namespace server {
 
-/// What rooms are charged to: each room to its creator, each property to whoever wrote it last.
+/// What rooms are charged to: each room to its creator, each property to whoever wrote it last, and each notice to
+/// the member whose deed it tells of.
 struct RoomLedger {
   Budget rooms;
   Budget propertyBytes;
+  Outflow& sent;
 };
 
 class Room {
@@ -69,11 +72,13 @@ class Room {
 
   Place& PlaceOf(const Visitor& visitor);
   void Deactivate(Place& place);
-  void AnnounceDeparture(int number, bool mayReturn);
+  /// Told as the deed of `visitor`, or of the server when it has none.
+  void AnnounceDeparture(int number, bool mayReturn, const Visitor* visitor);
   bool MayWrite(const net::Member& member, const std::string& key, const std::string& value) const;
   void Store(const net::Properties& values, const Visitor& writer);
-  void AnnounceWrite(int writer, const net::Properties& values);
-  void Broadcast(const net::wire::Json& notice);
+  /// Stores the values and tells every member, or refuses first when the writer may not send that much.
+  void WriteAndAnnounce(const Visitor& writer, int number, const net::Properties& values, bool started);
+  std::vector<Peer*> Receivers(const std::vector<int>& numbers = {}) const;
 
   static constexpr int nobody = 0;
 

@@ -39,6 +39,7 @@ struct Visitor {
   Room* room = nullptr;
   bool dismissed = false;
   std::set<std::string> watched;  ///< Accounts, in the chat.
+  std::string channel;            ///< Names the channel in budgets and in the log: its address and a number.
 };
 
 }  // namespace server

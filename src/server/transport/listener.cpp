@@ -1,6 +1,8 @@
 #include "server/transport/listener.h"
 
 #include <fmt/format.h>
+
+#include <deque>
 #include <thread>
 
 #include <boost/asio/ip/network_v6.hpp>
@@ -39,6 +41,7 @@ struct Services {
   const TransportBudgets& budgets;
   Handshakes* handshakes;  ///< Null when plain.
   Turns turns{log};
+  OncePerMinute deafDropped;
 };
 
 /// Where the connection comes from. One IPv6 host has a /64 network of its own, so that counts as one address.
@@ -176,14 +179,28 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
 
   void Send(const Message& message) override {
     if (closing) return;
-    backlogBytes += message->size() + 1;
-    if (backlogBytes > wire::maxBacklogBytes || line->Hold(Connection::Bytes::Unsent, Budgeted(backlogBytes))) {
-      services.log("dropped a client that does not read");
-      closing = true;
-      return line->stream.Abort();
-    }
-    outbox.push_back(message);
-    FlushSoon();
+    ownBytes += message->size() + 1;
+    Queue(message, {});
+  }
+
+  void Relay(const Message& message, const std::string& sender) override {
+    if (closing) return;
+    relayedBy[sender] += message->size() + 1;
+    relayed += message->size() + 1;
+    Queue(message, sender);
+  }
+
+  std::size_t Relayed(const std::string& sender) const override {
+    const auto found = relayedBy.find(sender);
+    return found == relayedBy.end() ? 0 : found->second;
+  }
+
+  std::size_t Relayed() const override { return relayed; }
+
+  /// A client that has taken nothing for a silence limit while bytes waited for it.
+  bool Reads() const override {
+    const net::Millis silenceLimit = services.patience / patienceInSilenceLimits;
+    return !writingSince || services.clock.Now() - *writingSince < silenceLimit;
   }
 
   void Close() override {
@@ -238,6 +255,22 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     ReadNext();
   }
 
+  /// What others send counts only against their shares, which they are refused beyond; what the server sends on its
+  /// own may pile up to the channel's limit. A client that does not read is dropped either way.
+  void Queue(const Message& message, std::string sender) {
+    const std::size_t backlog = ownBytes + relayed;
+    if (ownBytes > wire::maxBacklogBytes || !Reads() || line->Hold(Connection::Bytes::Unsent, Budgeted(backlog))) {
+      if (const std::size_t drops = services.deafDropped.Count(services.clock.Now())) {
+        services.log(drops == 1 ? "dropped a client that does not read"
+                                : fmt::format("dropped {} clients that do not read since the last such line", drops));
+      }
+      closing = true;
+      return line->stream.Abort();
+    }
+    outbox.push_back({message, std::move(sender)});
+    FlushSoon();
+  }
+
   /// Waits for the other work that is ready, so that all it has for this peer goes out in one system call.
   void FlushSoon() {
     if (std::exchange(flushing, true)) return;
@@ -250,27 +283,52 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     }
     flushing = !outbox.empty();
     if (!flushing) return;
-    gathered.reserve(backlogBytes);
-    for (const Message& message : outbox) gathered.append(*message).push_back(wire::messageSeparator);
-    outbox.clear();
+    // In parts, so that a client that reads slowly still finishes each write well within a silence limit.
+    std::size_t taken = 0;
+    for (; taken < outbox.size() && gathered.size() < gatheredBytes; ++taken) {
+      const Queued& queued = outbox[taken];
+      gathered.append(*queued.message).push_back(wire::messageSeparator);
+      inFlight.emplace_back(queued.sender, queued.message->size() + 1);
+    }
+    outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(taken));
+    writingSince = services.clock.Now();
     socket.async_write(asio::buffer(gathered), bind_front_handler(&ChannelSession::Flushed, shared_from_this()));
   }
 
   void Flushed(Failure failure, std::size_t) {
     if (failure) return line->stream.Abort();
-    backlogBytes -= gathered.size();
-    line->Hold(Connection::Bytes::Unsent, Budgeted(backlogBytes));
+    writingSince.reset();
+    for (const auto& [sender, bytes] : inFlight) {
+      if (sender.empty()) {
+        ownBytes -= bytes;
+        continue;
+      }
+      relayed -= bytes;
+      if (const auto share = relayedBy.find(sender); (share->second -= bytes) == 0) relayedBy.erase(share);
+    }
+    inFlight.clear();
+    line->Hold(Connection::Bytes::Unsent, Budgeted(ownBytes + relayed));
     std::string().swap(gathered);
     Flush();
   }
 
   const std::shared_ptr<Line> line;
   Services& services;
+  struct Queued {
+    Message message;
+    std::string sender;  ///< Empty for the server's own.
+  };
+  static constexpr std::size_t gatheredBytes = 256 * 1024;
+
   WebSocket socket{line->stream};
   beast::flat_buffer buffer;
-  std::vector<Message> outbox;
+  std::deque<Queued> outbox;
   std::string gathered;
-  std::size_t backlogBytes = 0;
+  std::vector<std::pair<std::string, std::size_t>> inFlight;  ///< What `gathered` holds, by sender.
+  std::size_t ownBytes = 0;
+  std::size_t relayed = 0;
+  std::unordered_map<std::string, std::size_t> relayedBy;
+  std::optional<net::Millis> writingSince;  ///< Of the write under way.
   bool heldBack = false;
   bool flushing = false;
   bool closing = false;

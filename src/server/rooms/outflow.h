@@ -1,0 +1,33 @@
+// What a client makes the server send to others: rooms' events and notices, and chat. The sender pays for each copy,
+// in messages and bytes, from the allowances of its channel, its address and its account; and each copy must fit in
+// the sender's share of what waits for its receiver, so that no receiver is dropped for what others send it.
+#pragma once
+
+#include <span>
+
+#include "server/allowance.h"
+#include "server/rooms/room_budgets.h"
+#include "server/rooms/visitor.h"
+
+namespace server {
+
+class Outflow {
+ public:
+  Outflow(const RoomBudgets& budgets, const net::Clock& clock, const Log& log);
+
+  /// Throws a `Refusal` when the sender has spent its allowance.
+  void Require(const Visitor& sender);
+  /// The same, or when a receiver that reads could not take `bytes` more within the sender's share.
+  void Require(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);
+  /// Charges the sender for every copy, whether or not it was required first: a departure, say, goes out all the
+  /// same.
+  void Send(const Visitor& sender, const Message& message, std::span<Peer* const> receivers);
+
+ private:
+  const std::size_t backlogShare;
+  RefusalLog shareRefusals;
+  Allowance messagesByChannel, messagesByAddress, messagesByAccount;
+  Allowance bytesByChannel, bytesByAddress, bytesByAccount;
+};
+
+}  // namespace server

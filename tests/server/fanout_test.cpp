@@ -1,0 +1,93 @@
+// What clients make the server send to others is paid for by the sender: 127.0.0.2 and up send, and the receiver on
+// 127.0.0.1 must not be dropped for it.
+#include <fmt/format.h>
+
+#include "net/network_link.h"
+#include "server/raw_socket.h"
+#include "server/server_test.h"
+
+namespace server::test {
+namespace {
+
+using namespace testing;
+
+class Fanout : public ServerTest {
+ protected:
+  /// A new account, in the rooms, connected from `source` as another host would be.
+  Player& From(const std::string& source) {
+    Player& player = Stranger(net::OpenNetworkLink({.url = url, .source = source}));
+    player.login = Ask<net::Login>(player.backend, &net::BackendClient::Register).value;
+    Connect(player);
+    return player;
+  }
+
+  /// Raises events of 200 KB at `number` until the server refuses; how many it took. Each is followed by an echo to
+  /// the sender, which comes back unless that is refused too.
+  int FloodUntilRefused(Player& sender, int number) {
+    constexpr int most = 100;
+    int sent = 0;
+    for (; sent < most && sender.refusal.code != ErrorCode::OverBudget; ++sent) {
+      sender.rooms.RaiseEvent(0, {std::string(200'000, 'x')}, {number});
+      const int echoes = sender.echoes;
+      sender.rooms.RaiseEvent(echoCode, {}, {sender.rooms.OwnMember()->number});
+      Until([&] { return sender.echoes > echoes || sender.refusal.code == ErrorCode::OverBudget; });
+    }
+    return sent;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(On, Fanout, Values(Way::Plain), PrintToStringParamName());
+
+TEST_P(Fanout, AReceiverThatReadsLateIsNotDroppedForWhatEightOthersSendIt) {
+  Player& master = From("127.0.0.2");
+  Create(master, {.maxPlayers = 9, .playerTtlMs = 60'000, .emptyRoomTtlMs = 60'000});
+  RawSocket victim(url);  // Reads nothing until the flood is over.
+  victim.EnterRandomRoom();
+  Until([&] { return master.rooms.CurrentRoom()->members.size() == 2; });
+  std::vector<Player*> senders{&master};
+  for (int host = 3; host < 10; ++host) {
+    senders.push_back(&From(fmt::format("127.0.0.{}", host)));
+    ASSERT_TRUE(Join(*senders.back()));
+  }
+  for (Player* sender : senders) {
+    EXPECT_LT(FloodUntilRefused(*sender, 2), 100);
+    EXPECT_EQ(sender->refusal.code, ErrorCode::OverBudget);
+  }
+  EXPECT_TRUE(master.rooms.CurrentRoom()->members[1].active);
+  EXPECT_FALSE(victim.WasHungUpOn());
+}
+
+TEST_P(Fanout, ASenderOverItsAllowanceIsRefusedWithNothingEchoedUntilItGrowsAgain) {
+  constexpr std::size_t allowance = 100 * 1024;
+  const struct {
+    RoomBudgets::Rates bytes;
+    const char* whose;
+  } cases[] = {
+      {{.perChannel = allowance}, "on your connection"},
+      {{.perAddress = allowance}, "from your address"},
+      {{.perAccount = allowance}, "for your account"},
+  };
+  for (const auto& [bytes, whose] : cases) {
+    server.reset();
+    options.roomBudgets.sentBytes = bytes;
+    StartServer();
+    Player& ann = From("127.0.0.2");
+    Create(ann);
+    // Told of each write alone, as the echo that would say so is refused too.
+    const auto write = [&] {
+      ann.told.clear();
+      ann.rooms.SetProperties({{"seat1", std::string(30 * 1024, 's')}}, {});
+      Until([&] { return !ann.told.empty(); });
+      return ann.told.front().substr(0, 16);
+    };
+    for (int written = 0; written < 3; ++written) EXPECT_EQ(write(), "1 wrote seat1=ss") << whose;
+    EXPECT_EQ(write(), "1 wrote seat1=ss") << whose << ": the write that takes the allowance below nothing";
+    EXPECT_EQ(write(), "refused seat1=") << whose;
+    EXPECT_EQ(ann.refusal.code, ErrorCode::OverBudget);
+    EXPECT_THAT(ann.refusal.message, HasSubstr(whose));
+    clock.Advance(1s);
+    EXPECT_EQ(write(), "1 wrote seat1=ss") << whose;
+  }
+}
+
+}  // namespace
+}  // namespace server::test
