@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "game/config/config.h"
@@ -56,8 +58,7 @@ void HealthBar::Update() {
 ExperienceBar::ExperienceBar(ObjectRef bar, ObjectRef text) : DoubleBar(std::move(bar)), expText(std::move(text)) {}
 
 void ExperienceBar::Set(int newExp, int newLevel) {
-  const bool levelledUp = shownLevel && *shownLevel < newLevel;
-  shownLevel = newLevel;
+  const bool levelledUp = std::exchange(hasShown, true) && newLevel > level;
   exp = newExp;
   level = newLevel;
 

@@ -2,8 +2,6 @@
 // They run on through the tutorial's pauses.
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/slider.h"
 #include "game/core/game_timer.h"
 #include "game/core/ui/panel.h"
@@ -56,8 +54,8 @@ class ExperienceBar final : public DoubleBar {
   GameTimer timer;
   int exp = 0;
   int level = 0;
-  /// None before the first figures, which a resumed match brings in at any level.
-  std::optional<int> shownLevel;
+  /// The first figures, which a resumed match brings in at any level, complete none.
+  bool hasShown = false;
   bool isFull = false;  ///< The bar is finishing a level that has been completed.
 };
 
