@@ -145,7 +145,8 @@ TEST_P(Crowding, WhatTricklesInIsCutInRealTime) {
 }
 
 TEST_P(Crowding, WhatWaitsForHostsThatDoNotReadIsBoundedByAddress) {
-  options.budgets.unsentBytes = {.perAddress = 1'000'000};
+  // Below Ann's share of what may wait for either, which would refuse her first.
+  options.budgets.unsentBytes = {.perAddress = 500'000};
   // Only what waits bounds what Ann may send here.
   options.roomBudgets.sentMessages = options.roomBudgets.sentBytes = {};
   StartServer();
