@@ -8,7 +8,7 @@ namespace server {
 struct NetworkServer::Parts {
   Parts(const NetworkServerOptions& options, const net::Clock& clock)
       : listener(options, clock),
-        backend(options.dataFolder, options.cosmeticsFile, clock, options.log, options.accounts,
+        backend(options.dataFolder, options.cosmeticsFile, clock, options.log, options.accounts, options.watchDisk,
                 options.watchPasswordChecks),
         hub(backend.LoginTickets(), clock, options.silenceLimit, options.log, options.roomBudgets) {}
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "net/clock.h"
 #include "server/accounts/account_budgets.h"
+#include "server/accounts/fair_queue.h"
 #include "server/log.h"
 #include "server/rooms/hub.h"
 #include "server/transport/budgets.h"
@@ -27,8 +27,10 @@ struct NetworkServerOptions {
   TransportBudgets budgets;
   Log log = LogNothing;
   AccountBudgets accounts;
-  /// For tests: told of each password check, with the address that asked, as it is queued and as it starts.
-  std::function<void(const std::string& address, bool starts)> watchPasswordChecks;
+  /// For tests: what waits for the disk, for a password's hash and for a step of a TLS handshake.
+  FairQueue::Watch watchDisk;
+  FairQueue::Watch watchPasswordChecks;
+  FairQueue::Watch watchHandshakes;
 };
 
 class NetworkServer {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <poll.h>
 
-#include <condition_variable>
 #include <map>
 #include <ranges>
 
@@ -102,63 +101,14 @@ class HostileAccounts : public ServerTest {
 };
 INSTANTIATE_TEST_SUITE_P(On, HostileAccounts, Values(Way::Plain), PrintToStringParamName());
 
-/// Stops the hashing thread at the start of each password check while it is held, and notes each check.
-class HashingGate {
- public:
-  /// Opens the gate when it goes, so that no hashing thread is left waiting.
-  class Held {
-   public:
-    explicit Held(HashingGate& gate) : gate(gate) {
-      const std::lock_guard lock(gate.mutex);
-      gate.held = true;
-      gate.queued.clear();
-      gate.started.clear();
-    }
-    Held(const Held&) = delete;
-    ~Held() { gate.Open(); }
-
-   private:
-    HashingGate& gate;
-  };
-
-  void Watch(const std::string& address, bool starts) {
-    std::unique_lock lock(mutex);
-    (starts ? started : queued).push_back(address);
-    if (starts) opened.wait(lock, [&] { return !held; });
-  }
-
-  void Open() {
-    const std::lock_guard lock(mutex);
-    held = false;
-    opened.notify_all();
-  }
-
-  std::size_t Queued(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    return std::ranges::count(queued, address);
-  }
-
-  Texts Started() {
-    const std::lock_guard lock(mutex);
-    return started;
-  }
-
- private:
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool held = false;
-  Texts queued;
-  Texts started;
-};
-
 TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
   constexpr int firstHost = 2;
   constexpr int hosts = 4;
   constexpr std::size_t fresh = 8;
   constexpr std::size_t sent = 80;
   const std::size_t budget = options.accounts.passwordChecks.perAddress;
-  const auto gate = std::make_shared<HashingGate>();
-  options.watchPasswordChecks = [gate](const std::string& address, bool starts) { gate->Watch(address, starts); };
+  const auto gate = std::make_shared<WorkGate>();
+  options.watchPasswordChecks = WorkGate::Watching(gate);
   StartServer();
   Player& ann = Registered("Ann");
   ASSERT_TRUE(Ask(ann.backend, &Api::LinkEmail, "ann@example.org", "secret1"));
@@ -169,7 +119,7 @@ TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
 
   // While the first check is held, each host sends 80: a few that each cost a hash, then the name that is taken,
   // until its budget is full and the rest are refused.
-  const HashingGate::Held held(*gate);
+  const WorkGate::Held held(*gate);
   std::deque<Posted> hashing;
   std::deque<Posted> taken;
   for (int host = firstHost; host < firstHost + hosts; ++host) {

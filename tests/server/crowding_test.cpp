@@ -1,13 +1,11 @@
 // Hosts that hold connections and half-sent requests, or speak while the server is busy. 127.0.0.2 and up attack;
 // the honest player, on 127.0.0.1, must notice nothing.
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
 #include "net/wire.h"
 #include "server/accounts/tickets.h"
 #include "server/raw_socket.h"
 #include "server/server_test.h"
-#include "server/storage/database.h"
 
 namespace server::test {
 namespace {
@@ -94,19 +92,20 @@ TEST_P(Crowding, HalfSentBodiesAreBoundedByAddressAndInAll) {
 TEST_P(Crowding, RequestsThatWaitForTheDiskHoldTheirBytesUntilAnswered) {
   constexpr std::size_t padding = 100'000;
   options.budgets.pendingBytes = {.perAddress = 5 * padding / 2};
+  const auto gate = std::make_shared<WorkGate>();
+  options.watchDisk = WorkGate::Watching(gate);
   StartServer();
   const std::string body = R"({"padding":")" + std::string(padding, 'x') + R"("})";
   const std::string request =
       fmt::format("POST /api/v1/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-  // Another writer holds the database, so that what comes waits for the disk.
-  SQLite::Database database((folder.Path() / Database::fileName).string(), SQLite::OPEN_READWRITE);
-  database.exec("BEGIN IMMEDIATE");
+  // The disk is held at its next request, so that what comes waits for it.
+  const WorkGate::Held held(*gate);
   Sockets waiting;
   for (int i = 0; i < 3; ++i) waiting.emplace_back(url, Attacker(0).c_str()).Write(request);
   RawSocket honest(url);
   honest.Write(request);
   Until([&] { return Open(waiting) == 2; });
-  database.exec("ROLLBACK");
+  gate->Open();
   EXPECT_THAT(honest.ReadUpTo("}}"), AllOf(HasSubstr("200 OK"), HasSubstr("ticket")));
   for (RawSocket& socket : waiting) {
     if (socket.WasHungUpOn()) {

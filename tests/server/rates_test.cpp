@@ -111,15 +111,34 @@ TEST_P(TlsRates, AFloodOfHandshakesFromOneHostLetsAnotherLogInFirst) {
   options.certificateFile = certificate.file;
   options.keyFile = certificate.key;
   options.budgets.handshakeThreads = 1;
+  const auto gate = std::make_shared<WorkGate>();
+  options.watchHandshakes = WorkGate::Watching(gate);
   StartServer();
   const std::string hello = tools::ClientHello();
-  constexpr int hellos = 400;
+  constexpr std::size_t hellos = 400;
   Sockets flood;
-  for (int i = 0; i < hellos; ++i) flood.emplace_back(url, attacker).Write(hello);
+  // The thread is held at the flood's first step, until the flood and Ann's hello wait for it.
+  const WorkGate::Held held(*gate);
+  for (std::size_t i = 0; i < hellos; ++i) flood.emplace_back(url, attacker).Write(hello);
+  Until([&] { return gate->Queued(attacker) == hellos; });
   Player& ann = Stranger();
-  ASSERT_TRUE(Ask<net::Login>(ann.backend, &Api::Register));
-  const auto answered = std::ranges::count_if(flood, [](const RawSocket& socket) { return socket.HasBytes(); });
-  EXPECT_LT(answered, hellos / 2) << "the login took its turn among the flood's handshakes";
+  std::optional<net::Result<net::Login>> login;
+  ann.backend.Register([&](const net::Result<net::Login>& result) { login = result; });
+  Until([&] { return gate->Queued("127.0.0.1") == 1; });
+  gate->Open();
+  Until([&] { return login.has_value(); });
+  EXPECT_TRUE(*login);
+
+  // Each step of Ann's waited for the step under way and one of the flood's at most.
+  int flooding = -1;
+  for (const std::string& event : gate->Events()) {
+    if (event == "queued 127.0.0.1") flooding = 0;
+    if (event == fmt::format("started {}", attacker) && flooding >= 0) ++flooding;
+    if (event == "started 127.0.0.1") {
+      EXPECT_LE(flooding, 2) << "the login took its turn among the flood's handshakes";
+      flooding = -1;
+    }
+  }
   Until([&] { return std::ranges::all_of(flood, [](const RawSocket& socket) { return socket.HasBytes(); }); });
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "net/network_link.h"
 #include "server/embedded.h"
 
@@ -34,6 +36,45 @@ Certificate MakeCertificate(const fs::path& folder, const std::string& name, con
 
 fs::path CosmeticsFile() {
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/data/cosmetics.xml";
+}
+
+WorkGate::Held::Held(WorkGate& gate) : gate(gate) {
+  const std::lock_guard lock(gate.mutex);
+  gate.held = true;
+  gate.events.clear();
+}
+
+FairQueue::Watch WorkGate::Watching(const std::shared_ptr<WorkGate>& gate) {
+  return [gate](const std::string& address, bool starts) {
+    std::unique_lock lock(gate->mutex);
+    gate->events.push_back((starts ? "started " : "queued ") + address);
+    if (starts) gate->opened.wait(lock, [&] { return !gate->held; });
+  };
+}
+
+void WorkGate::Open() {
+  const std::lock_guard lock(mutex);
+  held = false;
+  opened.notify_all();
+}
+
+std::size_t WorkGate::Queued(const std::string& address) {
+  const std::lock_guard lock(mutex);
+  return std::ranges::count(events, "queued " + address);
+}
+
+Texts WorkGate::Started() {
+  const std::lock_guard lock(mutex);
+  Texts started;
+  for (const std::string& event : events) {
+    if (event.starts_with("started ")) started.push_back(event.substr(std::strlen("started ")));
+  }
+  return started;
+}
+
+Texts WorkGate::Events() {
+  const std::lock_guard lock(mutex);
+  return events;
 }
 
 void PrintTo(Way way, std::ostream* stream) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
+#include <condition_variable>
 #include <deque>
 
 #include <thread>
@@ -77,6 +79,37 @@ struct Player final : net::RoomsListener {
   Texts told;
   net::Error refusal;  ///< The latest of a failed create, random join or write.
   int echoes = 0;
+};
+
+/// Stops a server's workers at the start of each job while it is held, and notes each job as it is queued and as it
+/// starts: `options.watchDisk = WorkGate::Watching(gate)`.
+class WorkGate {
+ public:
+  /// Opens the gate when it goes, so that no worker is left waiting.
+  class Held {
+   public:
+    explicit Held(WorkGate& gate);
+    Held(const Held&) = delete;
+    ~Held() { gate.Open(); }
+
+   private:
+    WorkGate& gate;
+  };
+
+  static FairQueue::Watch Watching(const std::shared_ptr<WorkGate>& gate);
+
+  void Open();
+  std::size_t Queued(const std::string& address);
+  /// The addresses of the jobs that started, in turn.
+  Texts Started();
+  /// "queued ADDRESS" and "started ADDRESS", in turn.
+  Texts Events();
+
+ private:
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool held = false;
+  Texts events;
 };
 
 enum class Way { Embedded, EmbeddedOnThreads, Plain, Tls };

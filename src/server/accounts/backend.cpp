@@ -77,18 +77,17 @@ net::Response Failure(const net::Error& error) { return {HttpStatusOf(error.code
 }  // namespace
 
 Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cosmeticsFile,
-                 const net::Clock& clock, Log log, const AccountBudgets& budgets,
-                 PasswordCheckWatch watchPasswordChecks)
+                 const net::Clock& clock, Log log, const AccountBudgets& budgets, FairQueue::Watch watchDisk,
+                 FairQueue::Watch watchPasswordChecks)
     : log(log),
-      watchPasswordChecks(std::move(watchPasswordChecks)),
       store(new Store{.clock = clock,
                       .catalog = LoadCatalog(cosmeticsFile),
                       .database = Database(dataFolder),
                       .budgets = budgets,
                       .newAccounts = {"accounts made within the hour", budgets.newAccounts, clock, log}}),
       passwordChecks("password checks", budgets.passwordChecks, clock, log),
-      diskWorker(clock.Stepped() ? 0 : 1),
-      hashWorkers(clock.Stepped() ? 0 : hashThreads, hashNiceness) {}
+      diskWorker(clock.Stepped() ? 0 : 1, 0, std::move(watchDisk)),
+      hashWorkers(clock.Stepped() ? 0 : hashThreads, hashNiceness, std::move(watchPasswordChecks)) {}
 
 Backend::~Backend() = default;
 
@@ -106,15 +105,12 @@ void Backend::Handle(net::Request request, std::string address, net::Link::Respo
       return respond(Failure(refusal.error));
     }
     const bool logsIn = operation->hashing == Hashing::login;
-    hashWorkers.Post(address, logsIn, [this, request = std::move(request), address, respond] {
-      if (watchPasswordChecks) watchPasswordChecks(address, true);
+    return hashWorkers.Post(address, logsIn, [this, request = std::move(request), address, respond] {
       auto answer = Answer(request, address);
       // Before the answer, so that the client's next request finds the budget free.
       passwordChecks.Give(address, "");
       respond(std::move(answer));
     });
-    if (watchPasswordChecks) watchPasswordChecks(address, false);
-    return;
   }
   // What waits is bounded by the connections, each with one request, and its bytes by the port's budget.
   diskWorker.Post(address, false,

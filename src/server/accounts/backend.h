@@ -18,13 +18,10 @@ class Tickets;
 
 class Backend {
  public:
-  /// Told of each password check, with the address that asked: once it is queued, on the thread that took it, and
-  /// as it starts, on the hashing thread, which waits for the call.
-  using PasswordCheckWatch = std::function<void(const std::string& address, bool starts)>;
-
-  /// Throws `std::runtime_error`, with a line for the user.
+  /// Throws `std::runtime_error`, with a line for the user. The watches see the disk's and the hashing's queues.
   Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cosmeticsFile, const net::Clock& clock,
-          Log log, const AccountBudgets& budgets, PasswordCheckWatch watchPasswordChecks = {});
+          Log log, const AccountBudgets& budgets, FairQueue::Watch watchDisk = {},
+          FairQueue::Watch watchPasswordChecks = {});
   ~Backend();
 
   /// `address` is where the request came from. `respond` is called once, on any thread.
@@ -36,7 +33,6 @@ class Backend {
   net::Response Answer(const net::Request& request, const std::string& address);
 
   const Log log;
-  const PasswordCheckWatch watchPasswordChecks;
   const std::unique_ptr<Store> store;
   Budget passwordChecks;
   /// Takes the addresses in turn, so that a crowd of requests from some hosts keeps no other waiting long.

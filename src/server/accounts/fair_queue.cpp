@@ -7,7 +7,8 @@
 
 namespace server {
 
-FairQueue::FairQueue(int threads, int addedNiceness) : addedNiceness(addedNiceness) {
+FairQueue::FairQueue(int threads, int addedNiceness, Watch watch)
+    : addedNiceness(addedNiceness), watch(std::move(watch)) {
   for (int i = 0; i < threads; ++i) this->threads.emplace_back([this] { Work(); });
 }
 
@@ -26,10 +27,11 @@ void FairQueue::Post(const std::string& address, bool ahead, std::function<void(
   auto& jobs = waiting[address];
   if (jobs.empty()) turns.push_back(address);
   jobs.push_back({ahead, std::move(job)});
+  if (watch) watch(address, false);
   wake.notify_one();
 }
 
-std::function<void()> FairQueue::Next() {
+std::pair<std::string, std::function<void()>> FairQueue::Next() {
   auto chosen =
       std::ranges::find_if(turns, [&](const std::string& address) { return waiting.at(address).front().ahead; });
   if (chosen == turns.end()) chosen = turns.begin();
@@ -43,7 +45,7 @@ std::function<void()> FairQueue::Next() {
   } else {
     turns.push_back(address);
   }
-  return job;
+  return {address, std::move(job)};
 }
 
 void FairQueue::Work() {
@@ -52,8 +54,9 @@ void FairQueue::Work() {
     std::unique_lock lock(mutex);
     wake.wait(lock, [&] { return stopping || !turns.empty(); });
     if (turns.empty()) return;
-    const auto job = Next();
+    const auto [address, job] = Next();
     lock.unlock();
+    if (watch) watch(address, true);
     job();
   }
 }

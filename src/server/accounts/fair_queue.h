@@ -16,8 +16,12 @@ namespace server {
 
 class FairQueue {
  public:
+  /// For tests: told of each job that waits for a thread, with its address, as it is queued (under the queue's lock,
+  /// so it must not wait) and as it starts (on its thread, which waits for the call).
+  using Watch = std::function<void(const std::string& address, bool starts)>;
+
   /// With no threads, a job is done inside `Post`. A niceness above 0 lets the threads give way to others.
-  explicit FairQueue(int threads, int addedNiceness = 0);
+  explicit FairQueue(int threads, int addedNiceness = 0, Watch watch = {});
   ~FairQueue();
 
   void Post(const std::string& address, bool ahead, std::function<void()> job);
@@ -29,10 +33,12 @@ class FairQueue {
   };
 
   void Work();
-  /// The next job, from the first address in turn whose next job goes ahead, else from the first in turn.
-  std::function<void()> Next();
+  /// The next job, from the first address in turn whose next job goes ahead, else from the first in turn, and its
+  /// address.
+  std::pair<std::string, std::function<void()>> Next();
 
   const int addedNiceness;
+  const Watch watch;
   std::mutex mutex;
   std::condition_variable wake;
   std::unordered_map<std::string, std::deque<Job>> waiting;

@@ -89,7 +89,8 @@ struct Line final : Connection {
 /// hosts keeps another's next step near.
 class Handshakes {
  public:
-  Handshakes(ssl::context& context, int threads) : context(context), workers(threads) {}
+  Handshakes(ssl::context& context, int threads, FairQueue::Watch watch)
+      : context(context), workers(threads, 0, std::move(watch)) {}
   /// Its steps that wait do nothing more.
   ~Handshakes() { stopping = true; }
   Handshakes(const Handshakes&) = delete;
@@ -474,7 +475,7 @@ class Listener::Port {
   }
 
   void Start(Backend& backend, Hub& hub) {
-    if (tls) handshakes.emplace(*tls, options.budgets.handshakeThreads);
+    if (tls) handshakes.emplace(*tls, options.budgets.handshakeThreads, options.watchHandshakes);
     services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets,
                      handshakes ? &*handshakes : nullptr);
     Tick();
