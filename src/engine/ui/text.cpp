@@ -59,7 +59,6 @@ void Text::Load(const Node& node) {
   Graphic::Load(node);
   _value = Reflowed(node.Get("value", node.Text()));
   _style.family = node.Choose("font", _style.family, {{"body", FontFamily::Body}, {"serif", FontFamily::Serif}});
-  _ownFont = _style.family;
   _style.align = ReadAlignment(node, "align", _style.align);
   node.Read("font-size", _style.size);
   node.Read("min-size", _style.minSize);

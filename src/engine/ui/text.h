@@ -28,9 +28,6 @@ class Text final : public Graphic {
   void SetLiteral(std::string_view text) { Set(text, true); }
 
   float FontSize() const { return _style.size; }
-  FontFamily Font() const { return _style.family; }
-  /// The face that its style gives it, for the role that the text plays: a title's or a body's.
-  FontFamily OwnFont() const { return _ownFont; }
   void SetFont(FontFamily family) {
     _style.family = family;
     Changed();
@@ -53,7 +50,6 @@ class Text final : public Graphic {
   std::string _value;
   bool _literal = false;
   TextStyle _style;
-  FontFamily _ownFont = FontFamily::Body;
   Color _outline{0, 0, 0, 0};
   float _outlineWidth = 2;
   float _minBrightness = 0;

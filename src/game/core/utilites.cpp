@@ -22,10 +22,9 @@ ObjectRef CreateObject(const Object& original, const ObjectRef& parent, Vec3 pos
   return copy;
 }
 
-// Each of the two looks draws a role in the theme's one face for it. Taking the body face for one look and the display
-// face for the other put a title in the body face on one path to a screen, and its text in the display face on the
-// other.
-void SetFont(ui::Text& text, Fonts) { text.SetFont(text.OwnFont()); }
+void SetFont(ui::Text& text, Fonts fontType) {
+  text.SetFont(fontType == Fonts::Acme ? ui::FontFamily::Body : ui::FontFamily::Serif);
+}
 
 const std::vector<std::shared_ptr<const engine::AudioClip>>& GetAllSoundsInFolder(std::string_view folderName) {
   return engine::AudioClip::LoadAll(folderName);

@@ -26,8 +26,6 @@ namespace game::Utilites {
 ObjectRef Find(std::string_view name, bool isWorldCanvas = false);
 ObjectRef CreateObject(const Object& original, const ObjectRef& parent, Vec3 position);
 
-/// The looks of the tutorial's menu and of the main menu. Both keep each text in the face of its role, so that a screen
-/// looks the same whichever state it is shown in.
 enum class Fonts { Acme, GeorgiaOne };
 void SetFont(ui::Text& text, Fonts fontType);
 
