@@ -28,6 +28,7 @@ class Text final : public Graphic {
   void SetLiteral(std::string_view text) { Set(text, true); }
 
   float FontSize() const { return _style.size; }
+  FontFamily Font() const { return _style.family; }
   void SetFont(FontFamily family) {
     _style.family = family;
     Changed();
