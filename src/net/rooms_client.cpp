@@ -164,9 +164,12 @@ void RoomsClient::CreateRoom(const std::string& lobby, const RoomOptions& option
   connection.Send({{"op", "create"}, {"lobby", lobby}, {"options", options}, {"own", ownProperties}});
 }
 
-void RoomsClient::JoinRandomRoom(const std::string& lobby, const std::string& filter) {
+void RoomsClient::JoinRandomRoom(const std::string& lobby, const std::string& filter,
+                                 const std::vector<std::string>& avoid) {
   if (!BeginJoin()) return;
-  connection.Send({{"op", "joinRandom"}, {"lobby", lobby}, {"filter", filter}, {"own", ownProperties}});
+  wire::Json join{{"op", "joinRandom"}, {"lobby", lobby}, {"filter", filter}, {"own", ownProperties}};
+  if (!avoid.empty()) join["avoid"] = avoid;
+  connection.Send(join);
 }
 
 void RoomsClient::RejoinRoom(const std::string& name) {

@@ -76,8 +76,9 @@ class RoomsClient {
 
   // These three do nothing in a room, while a join is under way, or without a connection.
   void CreateRoom(const std::string& lobby, const RoomOptions& options);
-  /// `filter` is empty or `term (AND term)*` of `Cn <= 5`, `Cn >= 5` and `Cn LIKE '%text%'`.
-  void JoinRandomRoom(const std::string& lobby, const std::string& filter);
+  /// `filter` is empty or `term (AND term)*` of `Cn <= 5`, `Cn >= 5` and `Cn LIKE '%text%'`. No room named in `avoid`
+  /// is joined.
+  void JoinRandomRoom(const std::string& lobby, const std::string& filter, const std::vector<std::string>& avoid = {});
   void RejoinRoom(const std::string& name);
 
   /// Takes effect at once, and calls off a join that is under way. Before the start it frees the place; after it the

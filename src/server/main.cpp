@@ -32,6 +32,11 @@ void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
   add("--room-bytes-per-account", budgets.propertyBytes.perAccount, "The same, written by one account", true);
   add("--room-bytes", budgets.propertyBytes.total, "Room properties held in all", true);
   add("--rooms-scanned", budgets.roomsScanned, "Rooms of its lobby that one random join looks at");
+  add("--rooms-scanned-per-address", budgets.roomsScannedPerAddress,
+      "Of those, rooms created from one address; addresses that hold fewest rooms come first");
+  add("--room-offered-seconds", budgets.roomOfferedSeconds,
+      "Seconds from its creation that a room whose match has not started is offered to random joins");
+  add("--rooms-avoided", budgets.roomsAvoided, "Rooms that one random join may name to be left out");
   add("--lobby-bytes-scanned", budgets.lobbyBytesScanned, "Bytes of lobby values that one random join reads", true);
   add("--scanned-bytes-per-address", budgets.scannedBytesPerSecond.perAddress,
       "Bytes that the random joins from one address may read each second, each room looked at as 64", true);

@@ -87,11 +87,14 @@ class NetworkMatch : public testing::Test {
       player.OpenModes();
     }
     players.front().Search();
-    // The master's wait for bots goes by its frames.
+    // The master's wait for bots goes by its frames, and so does the others' wait for the master.
     players.front().Freeze();
-    for (int seat = 1; seat < count; ++seat) players[seat].Search();
+    for (int seat = 1; seat < count; ++seat) {
+      players[seat].Search();
+      players[seat].Freeze();
+    }
     meanwhile();
-    players.front().Thaw();
+    for (Player& player : players) player.Thaw();
   }
 
   /// Plays for everybody, and checks every shop that opens, until the condition holds.

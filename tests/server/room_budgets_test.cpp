@@ -1,7 +1,8 @@
 // Hosts other than 127.0.0.1 try to make the rooms hold too much; the player on 127.0.0.1 plays on meanwhile.
+#include <fmt/format.h>
+
 #include <ranges>
 
-#include "net/network_link.h"
 #include "server/server_test.h"
 
 namespace server::test {
@@ -16,14 +17,6 @@ class RoomsUnderAttack : public ServerTest {
   void Serve(const RoomBudgets& budgets) {
     options.roomBudgets = budgets;
     StartServer();
-  }
-
-  /// A new account, in the rooms, connected from `source` as another host would be.
-  Player& From(const std::string& source) {
-    Player& player = Stranger(net::OpenNetworkLink({.url = url, .source = source}));
-    player.login = Ask<net::Login>(player.backend, &net::BackendClient::Register).value;
-    Connect(player);
-    return player;
   }
 
   /// Creates a room and deserts it for as long as a room may be kept. Whether it was made.
@@ -120,7 +113,8 @@ TEST_P(RoomsUnderAttack, TheLobbyFilterReadsLittle) {
   spammer.rooms.CreateRoom("main", {.properties = {{"C0", longest + "a"}}});
   Until([&] { return !spammer.told.empty(); });
   EXPECT_THAT(spammer.refusal.message, HasSubstr("at most 4096 bytes"));
-  for (int i = 0; i < 3; ++i) Create(From("127.0.0.2"), {.properties = {{"C0", longest}}});
+  // From hosts of their own, which hold no more rooms than the honest one, and are older.
+  for (int i = 0; i < 3; ++i) Create(From(fmt::format("127.0.0.{}", 4 + i)), {.properties = {{"C0", longest}}});
   Create(honest, {.properties = {{"C0", "b"}}});
   spammer.rooms.CreateRoom("main", {});
   Until([&] { return spammer.rooms.CurrentRoom(); });

@@ -172,6 +172,13 @@ Player& ServerTest::Online(const std::string& name) {
   return player;
 }
 
+Player& ServerTest::From(const std::string& source) {
+  Player& player = Stranger(net::OpenNetworkLink({.url = url, .source = source}));
+  player.login = Ask<net::Login>(player.backend, &net::BackendClient::Register).value;
+  Connect(player);
+  return player;
+}
+
 void ServerTest::Connect(Player& player) {
   player.rooms.Connect();
   Until([&] { return player.rooms.IsConnected(); });

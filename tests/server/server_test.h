@@ -130,6 +130,8 @@ class ServerTest : public testing::TestWithParam<Way> {
   Player& Registered(const std::string& name = "");
   /// Registered, and connected to the rooms.
   Player& Online(const std::string& name = "");
+  /// The same, from `source` as another host would be. Only for a server on a port.
+  Player& From(const std::string& source);
 
   void Connect(Player& player);
   void Create(Player& player, const net::RoomOptions& options = usualRoom, const std::string& lobby = "main");

@@ -32,9 +32,9 @@ class TestServer {
 
  private:
   void Listen() {
-    // On a busy machine a player may miss many frames.
+    // On a busy machine a player may miss many frames, and a room may wait long for its players to gather.
     _process.emplace(std::vector<std::string>{"--listen", _port.Address(), "--data", _data.Path(), "--speed", _speed,
-                                              "--silence-limit", "1200"});
+                                              "--silence-limit", "1200", "--room-offered-seconds", "3600"});
   }
 
   KeptPort _port;

@@ -3,6 +3,7 @@
 // arrives), actions (what seats do), master (when a phase ends) and phases (what every client does then).
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "game/core/game_timer.h"
@@ -92,6 +93,10 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
   /// 0 adds a few seconds to the last wait.
   void SetBotTimer(float maxTime);
   void OnBotTimer();
+  /// From joining, or from a new master: how long the master may take to start the match, with a grace.
+  void WaitForTheStart();
+  /// The master has not started the match when it would have filled its room with bots: it never will.
+  void OnStartOverdue();
   void StartMatch();
   void EnterMatch(RoomRecords records, bool isRunning);
 
@@ -177,6 +182,12 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
 
   GameTimer _checkTimer;
   GameTimer _addBotTimer;
+  /// Runs while the game waits in a room whose master is another.
+  GameTimer _startTimer;
+  /// The rooms left because their master did not start, the latest last, which no later search joins.
+  std::deque<std::string> _overdueRooms;
+  /// The next search opens a room, which the players who come next find before those of a host that holds many.
+  bool _isOpeningNext = false;
   GameTimer _reconnectTimer;
   /// Runs while a search or a match waits for the connection.
   GameTimer _giveUpTimer;

@@ -101,12 +101,14 @@ void OnlineManager::LeaveGame(bool isSaveRoom) {
   Rooms().LeaveRoom();
   Rooms().LeaveLobby();
   _giveUpTimer.ClearCurrentValue();
+  _isOpeningNext = false;
   ForgetStoredRoom(std::exchange(_roomType, OnlineGameType::NONE));
 }
 
 void OnlineManager::StopPlaying() {
   MM::AIManager().StopTimers();
   _addBotTimer.ClearCurrentValue();
+  _startTimer.ClearCurrentValue();
   _checkTimer.ClearCurrentValue();
   _openRerolls.clear();
   _selected = -1;

@@ -47,6 +47,7 @@ void OnlineManager::OnCheckTimer() {
 
 void OnlineManager::OnMasterSwitched(const net::Member&) {
   Log("OnMasterClientSwitched");
+  if (_startTimer.IsTimerOn()) WaitForTheStart();
   if (!IsPlaying() || !IsMasterClient()) return;
   ResumeBots();
   // A reroll, the last report or the time-out may have come while it was still the old master's to act on.

@@ -20,6 +20,18 @@ namespace {
 constexpr int highRating = 1900;
 constexpr float extraWait = 5;
 constexpr float longestWait = 20;
+/// Beyond the master's wait for bots, for its messages to arrive. A master that took longer has not run the game.
+constexpr float startGrace = 5;
+constexpr std::size_t overdueRoomsKept = 8;
+
+/// As long as the room's master waits for people before it fills its room with bots.
+float MastersWait(const net::Room& room, OnlineGameType kind) {
+  if (!IsRated(kind)) return Config::botsFillDelay;
+  const auto master = std::ranges::find(room.members, room.master, &net::Member::number);
+  if (master == room.members.end()) return longestWait;
+  const auto rating = master->properties.find(ratingKey);
+  return rating != master->properties.end() && rating->second < highRating ? Config::botsFillDelay : longestWait;
+}
 
 /// A seat whose player has spoilt its record is held by a blank one, until the next phase brings a sound one.
 RoomRecords RecordsOnRejoin(const net::Properties& properties) {
@@ -51,14 +63,14 @@ void OnlineManager::OnJoinedLobby() {
     Log("RejoinRoom");
     return Rooms().RejoinRoom(room);
   }
-  JoinRandomRoom();
+  std::exchange(_isOpeningNext, false) ? CreateRoom() : JoinRandomRoom();
 }
 
 void OnlineManager::JoinRandomRoom() {
   if (_roomType == OnlineGameType::BOTS) return CreateRoom();
   Log("JoinRandomRoom");
   Log("lobbyType.Name: " + LobbyName(_roomType));
-  Rooms().JoinRandomRoom(LobbyName(_roomType), JoinFilter(_roomType));
+  Rooms().JoinRandomRoom(LobbyName(_roomType), JoinFilter(_roomType), {_overdueRooms.begin(), _overdueRooms.end()});
 }
 
 void OnlineManager::CreateRoom() {
@@ -98,6 +110,28 @@ void OnlineManager::OnJoinedRoom() {
   if (room.started) return EnterMatch(RecordsOnRejoin(room.properties), GetNetPhase() != GamePhase::NONE);
   StoreRoom(_roomType, room.name);
   SetBotTimer(_roomType == OnlineGameType::BOTS ? 0 : Config::botsFillDelay);
+  WaitForTheStart();
+}
+
+void OnlineManager::WaitForTheStart() {
+  const net::Room* room = Rooms().CurrentRoom();
+  if (!room || room->started || IsMasterClient()) return _startTimer.ClearCurrentValue();
+  _startTimer.Start(MastersWait(*room, _roomType) + startGrace);
+}
+
+void OnlineManager::OnStartOverdue() {
+  _startTimer.ClearCurrentValue();
+  const net::Room* room = Rooms().CurrentRoom();
+  if (!room || room->started || IsMasterClient() || IsOnlineMatch()) return;
+  Log("The room's master has not started the match: CreateRoom");
+  _overdueRooms.push_back(room->name);
+  if (_overdueRooms.size() > overdueRoomsKept) _overdueRooms.pop_front();
+  // As the way back from the wait does, and then the search again, in a room of its own: another room that fits
+  // would as likely be another of the same host's.
+  const OnlineGameType kind = _roomType;
+  LeaveGame(/*isSaveRoom=*/false);
+  _isOpeningNext = true;
+  EnterLobby(kind);
 }
 
 void OnlineManager::SetBotTimer(float maxTime) {

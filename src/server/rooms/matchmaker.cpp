@@ -1,5 +1,7 @@
 #include "server/rooms/matchmaker.h"
 
+#include <ranges>
+
 #include "server/refusal.h"
 #include "server/rooms/filter.h"
 #include "server/secrets.h"
@@ -53,7 +55,8 @@ Matchmaker::Matchmaker(const net::Clock& clock, const RoomBudgets& budgets, cons
       ledger{.rooms = {"rooms", budgets.rooms, clock, log},
              .propertyBytes = {"bytes of room properties", budgets.propertyBytes, clock, log},
              .sent = sent},
-      scans("random joins", budgets.scannedBytesPerSecond, clock, log) {}
+      scans("random joins", budgets.scannedBytesPerSecond, clock, log),
+      unstarted(budgets.roomsScannedPerAddress, budgets.RoomOfferedFor(), clock) {}
 
 void Matchmaker::Handle(Visitor& visitor, const std::string& op, const Json& command) {
   if (op == "leave") {
@@ -86,7 +89,7 @@ void Matchmaker::Create(Visitor& visitor, const Json& command) {
   auto room = std::make_unique<Room>(name, Text(command, "lobby"), Field<net::RoomOptions>(command, "options"), visitor,
                                      ledger, clock);
   room->Admit(visitor, Field<net::MemberProperties>(command, "own"));
-  unstarted.push_back(room.get());
+  unstarted.Add(*room, visitor.address);
   rooms.emplace(name, std::move(room));
 }
 
@@ -97,7 +100,7 @@ void Matchmaker::EndSurplusRoomsOf(const std::string& creator) {
   }
   while (deserted.size() > maxDesertedRoomsPerCreator) {
     const std::string oldest = deserted.extract(deserted.begin()).mapped();
-    std::erase(unstarted, rooms.at(oldest).get());
+    unstarted.Remove(*rooms.at(oldest));
     rooms.erase(oldest);
   }
 }
@@ -105,23 +108,34 @@ void Matchmaker::EndSurplusRoomsOf(const std::string& creator) {
 void Matchmaker::JoinRandom(Visitor& visitor, const Json& command) {
   const std::string lobby = Text(command, "lobby");
   const Filter filter(Text(command, "filter"));
+  const std::unordered_set<const Room*> avoided = Avoided(command);
   scans.Require(visitor.address);
   // Bounded, so that no filter and no lobby holds the thread up for long.
   std::size_t scanned = 0;
   std::size_t bytesRead = 0;
-  Room* found = nullptr;
-  for (Room* room : unstarted) {
-    if (scanned == budgets.roomsScanned || bytesRead >= budgets.lobbyBytesScanned) break;
-    if (room->Lobby() != lobby || !room->TakesNewcomer(visitor.account.id)) continue;
+  Room* found = unstarted.Find(lobby, [&](const Room& room) {
+    if (avoided.contains(&room) || !room.TakesNewcomer(visitor.account.id)) return WaitingRooms::Look::Skip;
+    if (scanned == budgets.roomsScanned || bytesRead >= budgets.lobbyBytesScanned) return WaitingRooms::Look::Stop;
     ++scanned;
-    if (filter.Passes(room->Properties(), bytesRead)) {
-      found = room;
-      break;
-    }
-  }
+    return filter.Passes(room.Properties(), bytesRead) ? WaitingRooms::Look::Take : WaitingRooms::Look::Pass;
+  });
   scans.Spend(visitor.address, bytesRead + scanned * RoomBudgets::roomScanBytes);
   if (!found) Refuse(ErrorCode::NotFound, "No match found");
   found->Admit(visitor, Field<net::MemberProperties>(command, "own"));
+}
+
+std::unordered_set<const Room*> Matchmaker::Avoided(const Json& command) const {
+  std::unordered_set<const Room*> avoided;
+  const auto names = command.find("avoid");
+  if (names == command.end()) return avoided;
+  if (!names->is_array()) throw Malformed("bad field avoid");
+  for (const Json& name : *names | std::views::take(budgets.roomsAvoided)) {
+    if (!name.is_string()) throw Malformed("bad field avoid");
+    if (const auto room = rooms.find(name.get_ref<const std::string&>()); room != rooms.end()) {
+      avoided.insert(room->second.get());
+    }
+  }
+  return avoided;
 }
 
 void Matchmaker::Rejoin(Visitor& visitor, const Json& command) {
@@ -137,10 +151,11 @@ void Matchmaker::Sweep() {
     Room& room = *entry->second;
     room.ExpireMembers();
     const bool over = room.HasRunOut();
-    if (over) std::erase(unstarted, &room);
+    if (over) unstarted.Remove(room);
     entry = over ? rooms.erase(entry) : std::next(entry);
   }
-  std::erase_if(unstarted, [](const Room* room) { return room->Started(); });
+  unstarted.RemoveIf([](const Room& room) { return room.Started(); });
+  unstarted.RemoveOverdue();
 }
 
 }  // namespace server

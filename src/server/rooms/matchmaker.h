@@ -3,11 +3,13 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "server/allowance.h"
 #include "server/rooms/room.h"
 #include "server/rooms/room_budgets.h"
+#include "server/rooms/waiting_rooms.h"
 
 namespace server {
 
@@ -27,6 +29,8 @@ class Matchmaker {
   /// Or one client could fill the server, by starting and leaving room after room.
   void EndSurplusRoomsOf(const std::string& creator);
   void JoinRandom(Visitor& visitor, const net::wire::Json& command);
+  /// The rooms that a random join names to be left out: those it has given up on, whose master never started.
+  std::unordered_set<const Room*> Avoided(const net::wire::Json& command) const;
   void Rejoin(Visitor& visitor, const net::wire::Json& command);
 
   const net::Clock& clock;
@@ -34,7 +38,7 @@ class Matchmaker {
   RoomLedger ledger;  ///< Before the rooms, which give back to it as they go.
   Allowance scans;
   std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
-  std::vector<Room*> unstarted;  ///< Oldest first.
+  WaitingRooms unstarted;
 };
 
 }  // namespace server

@@ -1,6 +1,8 @@
 // What the clients of one address or account, and all of them together, may make the rooms hold.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include "server/budget.h"
@@ -15,6 +17,13 @@ struct RoomBudgets {
   /// What one `joinRandom` looks at, oldest room first: rooms of its lobby, and bytes of the values it tests.
   std::size_t roomsScanned = 1000;
   std::size_t lobbyBytesScanned = 4u << 20;
+  /// Of those, how many one creator's address may take, so that a few hosts holding many rooms that fit nobody, or
+  /// whose master never starts, leave the others in sight.
+  std::size_t roomsScannedPerAddress = 10;
+  /// How long a room that has not started is offered to random joins. The game fills its rooms with bots within 20 s.
+  std::size_t roomOfferedSeconds = 60;
+  /// Rooms that one random join may name to be left out. The game names at most 8.
+  std::size_t roomsAvoided = 32;
   /// What the random joins of one address, and of all, may read each second, each room looked at counting as
   /// `roomScanBytes`: one random join is short, but a stream of them from many channels would keep the network thread
   /// from everyone else. The matcher reads about a gigabyte a second.
@@ -40,12 +49,22 @@ struct RoomBudgets {
   /// Chat connections of one account; the oldest gives way to a new one. The game keeps one for each run.
   std::size_t chatChannelsPerAccount = 8;
 
+  net::Millis RoomOfferedFor() const {
+    const auto most =
+        static_cast<std::size_t>(std::chrono::duration_cast<std::chrono::seconds>(net::Millis::max()).count());
+    return std::chrono::seconds(
+        static_cast<std::chrono::seconds::rep>(std::min<std::size_t>(roomOfferedSeconds, most)));
+  }
+
   /// For the server inside the game, which serves one player.
   static RoomBudgets Unbounded() {
     return {.rooms = {.total = 20'000},
             .propertyBytes = {},
             .roomsScanned = Limits::none,
             .lobbyBytesScanned = Limits::none,
+            .roomsScannedPerAddress = Limits::none,
+            .roomOfferedSeconds = Limits::none,
+            .roomsAvoided = Limits::none,
             .scannedBytesPerSecond = {},
             .sentMessages = {},
             .sentBytes = {},

@@ -97,6 +97,48 @@ TEST_F(Matchmaking, CancellingFreesThePlace) {
   EXPECT_EQ(SceneName(), "MainMenu");
 }
 
+TEST_F(Matchmaking, AMasterThatNeverStartsIsLeftAfterItsWaitForBotsAndIsNotJoinedAgain) {
+  Peer& host = AddPeer();
+  host.Rooms().SetOwnProperties({{ratingKey, 1500}});
+  host.Rooms().CreateRoom(LobbyName(ranked), {seatCount, 60'000, 60'000, RatingWindow(1500, 10)});
+  Await([&] { return host.Room() != nullptr; });
+  const std::string held = host.Room()->name;
+  ChooseMode("Button_SoloRanked");
+  Await([] { return Room() != nullptr; });
+  EXPECT_EQ(Room()->name, held);
+  Step(14.5f);
+  EXPECT_EQ(Room()->name, held) << "its master would fill it with bots at 10 s, and may be 5 s late";
+  Step(1);
+  ASSERT_NE(Room(), nullptr);
+  EXPECT_NE(Room()->name, held);
+  EXPECT_TRUE(Online().IsMasterClient()) << "it searches again in a room of its own";
+  EXPECT_EQ(host.Room()->members.size(), 1);
+  EXPECT_TRUE(Shown("Canvas/LobbyWaitPopup")) << "the search goes on";
+  EXPECT_EQ(StoredRoom(ranked), Room()->name);
+
+  Click("Canvas/LobbyWaitPopup/Background/Button_Back");
+  Step(1);
+  Search();
+  EXPECT_NE(Room()->name, held) << "nor is it joined by a later search";
+  AwaitPhase(GamePhase::SHOP, 0);
+}
+
+TEST_F(Matchmaking, AnHonestMasterHasAllOfItsWait) {
+  Peer& host = AddPeer();
+  host.Rooms().SetOwnProperties({{ratingKey, 2000}});
+  host.Rooms().CreateRoom(LobbyName(ranked), {seatCount, 60'000, 60'000, {{"C0", "0"}, {"C1", "9999"}}});
+  Await([&] { return host.Room() != nullptr; });
+  Search();
+  // A master of 2000 waits 20 s for people, and its start may take its time to arrive.
+  Step(24.5f);
+  EXPECT_EQ(Room()->name, host.Room()->name);
+  host.StartMatch(2);
+  AwaitPhase(GamePhase::NONE, 0);
+  Await([] { return Online().MyIndex() == 1; });
+  Step(10);
+  EXPECT_EQ(Room()->name, host.Room()->name);
+}
+
 TEST_F(Matchmaking, APartyRoomIsForItsCreatorsConfirmedFriends) {
   constexpr auto party = OnlineGameType::PARTY_UNRANKED;
   AddHost(party, {{"C0", "somebody╚"}});
