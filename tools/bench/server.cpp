@@ -8,6 +8,7 @@
 #include "attacks.h"
 #include "bench.h"
 #include "honest_players.h"
+#include "match_attacks.h"
 #include "server/open_files.h"
 #include "server_load.h"
 
@@ -134,13 +135,19 @@ void MeasureUnderAttack() {
   const tools::ServerProcess process({"--listen", "127.0.0.1:0", "--data", folder.Path()});
   const std::string url = process.Url();
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  HonestPairs pairs(port);
   HonestPlayers honest(port, honestPlayers);
   const Siege siege(port, resourceAttacks);
+  constexpr int matchmakingHosts = 32;  // From 127.0.0.101 on, which no other attack takes.
+  const Siege matchmakingSiege(port, MatchmakingAttacks(matchmakingHosts), 100);
   std::this_thread::sleep_for(settling);
   honest.Restart();
+  pairs.Restart();
   std::this_thread::sleep_for(attackSpan);
   Report("honest_p99_ms_under_attack", Percentile(honest.RoundTripsMs(), 99));
   Report("honest_drops_under_attack", honest.Drops());
+  const HonestPairs::Figures met = pairs.Take();
+  Report("honest_pairs_met_under_attack", met.tried ? static_cast<double>(met.met) / met.tried : 0);
 }
 
 void Run() {
