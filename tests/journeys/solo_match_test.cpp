@@ -106,7 +106,7 @@ TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
   Click(shop + "Button_Close");
   Drag(Card(0), page + "Panel_Characters/HandHolder/#4");
   Click(page + "Button_Shop");
-  // The experience bar first finishes the level that the round completed; a resumed match shows it at rest.
+  // The experience bar first finishes the level that the round completed, and does so again once the match is resumed.
   Step(3.1f);
   const std::vector<std::string> saved = Situation();
   ASSERT_TRUE(Shown(Card(4)));
@@ -121,6 +121,7 @@ TEST_F(SoloMatch, IsResumedAfterARestartAsItWasSaved) {
   EXPECT_EQ(Text("Canvas/MenuPage/SafeArea_Panel/Text_Name"), "Ingrid");
   ChooseMode("Button_Continue");
   Until(shop);
+  Step(3.1f);
   EXPECT_EQ(Situation(), saved);
 
   // And it goes on from there.

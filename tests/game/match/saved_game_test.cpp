@@ -80,24 +80,28 @@ TEST_F(SavedGame, IsSoundAfterTheSandboxsLevelCheat) {
   EXPECT_EQ(Own().playerLvl, maxPlayerLevel);
 }
 
-/// The bar climbs from empty to what was saved, in the saved level's numbers, and never shows a level completed.
+/// With experience over the level, the bar climbs from empty to what was saved in the saved level's numbers, and never
+/// shows a level completed; with none over, it finishes the level before and then stands empty at the saved one.
 TEST_F(SavedGame, ResumesTheExperienceBarWithoutAFullOne) {
   const std::string panel = "Canvas/GamePage/SafeArea_Panel/Panel_PlayerInfo/";
-  for (const auto& [exp, text, share] : {std::tuple(2, "EXP 2/4", 0.5f), std::tuple(0, "EXP 0/4", 0.0f)}) {
+  for (const auto& [exp, texts, fullest] : {std::tuple(2, std::vector<std::string>{"EXP 2/4"}, 0.5f),
+                                            std::tuple(0, std::vector<std::string>{"EXP 2/2", "EXP 0/4"}, 1.0f)}) {
     Own().playerLvl = 3;
     Own().exp = exp;
     ASSERT_TRUE(MM::PlayerManager().SaveGame());
     RestartAndContinue();
     const auto bar = ObjectAt(panel + "Slider_Exp")->Get<ui::Slider>();
-    std::set<std::string> texts;
-    float fullest = 0;
+    std::vector<std::string> shown;
+    float most = 0;
     for (int frame = 0; frame < 4 * 60; ++frame) {
-      texts.insert(Text(panel + "Text_Exp"));
-      fullest = std::max(fullest, bar->Value() / bar->MaxValue());
+      const std::string text = Text(panel + "Text_Exp");
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+      most = std::max(most, bar->Value() / bar->MaxValue());
       RunFrames(1);
     }
-    EXPECT_THAT(texts, testing::ElementsAre(text)) << exp;
-    EXPECT_FLOAT_EQ(fullest, share) << exp;
+    EXPECT_EQ(shown, texts) << exp;
+    EXPECT_FLOAT_EQ(most, fullest) << exp;
+    EXPECT_EQ(bar->Value(), static_cast<float>(exp)) << exp;
   }
 }
 

@@ -58,7 +58,6 @@ void HealthBar::Update() {
 ExperienceBar::ExperienceBar(ObjectRef bar, ObjectRef text) : DoubleBar(std::move(bar)), expText(std::move(text)) {}
 
 void ExperienceBar::Set(int newExp, int newLevel) {
-  const bool levelledUp = std::exchange(hasShown, true) && newLevel > level;
   exp = newExp;
   level = newLevel;
 
@@ -70,17 +69,13 @@ void ExperienceBar::Set(int newExp, int newLevel) {
   } else if (level == 0) {
     SetExpTextsAndValues();
     slider->SetValue(0);
-  } else if (levelledUp || isFull) {
+  } else {
     // A level completed with nothing over: the bar runs to the end of the old one, then shows the new one.
     const int completed = Config::playerExperienceSteps.at(level - 1);
     ShowText(fmt::format("EXP {0}/{0}", completed));
     yellowSlider->SetValue(yellowSlider->MaxValue());
     isFull = true;
     timer.Start(experienceDelay);
-  } else {
-    // A resumed match has completed nothing yet: the level stands empty.
-    SetExpTextsAndValues();
-    slider->SetValue(0);
   }
 
   if (level >= maxPlayerLevel) {

@@ -54,8 +54,6 @@ class ExperienceBar final : public DoubleBar {
   GameTimer timer;
   int exp = 0;
   int level = 0;
-  /// The first figures, which a resumed match brings in at any level, complete none.
-  bool hasShown = false;
   bool isFull = false;  ///< The bar is finishing a level that has been completed.
 };
 
