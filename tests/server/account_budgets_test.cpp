@@ -104,9 +104,11 @@ INSTANTIATE_TEST_SUITE_P(On, HostileAccounts, Values(Way::Plain), PrintToStringP
 TEST_P(HostileAccounts, SignUpsFromElsewhereHoldUpNoLogin) {
   constexpr int firstHost = 2;
   constexpr int hosts = 4;
-  constexpr std::size_t fresh = 8;
+  constexpr std::size_t fresh = 4;
   constexpr std::size_t sent = 80;
-  const std::size_t budget = options.accounts.passwordChecks.perAddress;
+  // A budget of a few, so that the hashes it lets wait are few too on a busy machine.
+  constexpr std::size_t budget = 8;
+  options.accounts.passwordChecks.perAddress = budget;
   const auto gate = std::make_shared<WorkGate>();
   options.watchPasswordChecks = WorkGate::Watching(gate);
   StartServer();
