@@ -13,7 +13,7 @@ source scripts/setup/icons.sh
 # step MESSAGE: says what comes, and heads its part of the log.
 step() {
   echo "$*"
-  printf '\n== %s\n' "$*" >>"$setup_log"
+  printf '\n== %s (%s)\n' "$*" "$(date +%H:%M:%S)" >>"$setup_log"
 }
 
 # logged COMMAND...: runs it with its output in the log; if it fails, says why and returns its status.
@@ -83,4 +83,4 @@ build() {
 # Room is looked for first: with a full disk even the log cannot be written, and every tool fails its own way.
 check_room
 mkdir -p build
-printf '\n=== %s %s, %s\n' "$command_name" "$*" "$(date '+%Y-%m-%d %H:%M:%S')" >>"$setup_log" 2>/dev/null || true
+printf '\n=== %s, %s\n' "$command_name${*:+ $*}" "$(date '+%Y-%m-%d %H:%M:%S')" >>"$setup_log" 2>/dev/null || true
