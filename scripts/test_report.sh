@@ -27,6 +27,8 @@ start=$SECONDS
 
 status_line='^ *([0-9]+)/([0-9]+) +Test +#([0-9]+): (.*[^ ]) \.*(\*\*\*| {3})([A-Z].*[^ ]) +([0-9.]+) sec$'
 start_line='^ +Start +([0-9]+): (.*)$'
+# What GoogleTest says around a test's own output.
+banner='^(Running main\(\) from |Note: Google Test filter = |\[(==========|----------| RUN      |       OK |  PASSED  |  FAILED  |  SKIPPED )\]| *[0-9]+ FAILED TESTS?$| *YOU HAVE [0-9]+ DISABLED TESTS?$)'
 # What ctest says around the tests, which the report replaces.
 ctest_noise='^(Internal ctest changing into directory|Test project |[0-9]+% tests passed|Total Test time|The following tests|Errors while running CTest|Output from these tests are in|Use "--rerun-failed|'$'\t'')'
 
@@ -57,7 +59,7 @@ while IFS= read -r line || [[ -n $line ]]; do
   elif [[ $line =~ ^Total\ Test\ time\ \(real\)\ =\ *([0-9.]+) ]]; then
     seconds=${BASH_REMATCH[1]}
   elif [[ -n $owner ]]; then
-    output[$owner]+="$line"$'\n'
+    [[ $line =~ $banner ]] || output[$owner]+="$line"$'\n'
   elif [[ -n $line && ! $line =~ $ctest_noise ]]; then
     said+=("$line")
   fi

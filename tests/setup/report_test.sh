@@ -24,7 +24,9 @@ for name in On/Network.AClientGetsOverARestartOfTheServer/Tls Slow.TimesOut Cras
   expect "$name can be run alone" has "$failed" "^  Run it alone: \./test\.sh -R '\^$name\\$'$"
 done
 expect "why each failed" has "$failed" '^FAILED Crash.Segfaults: Exception: SegFault after 0.01 s$'
-expect "a failed test's own output is shown" has "$failed" '^    x\.cpp:12: Failure$'
+expect "a failed test's own output is shown" test "$(grep -A 3 'x\.cpp:12' <<<"$failed")" = "$(printf '    %s\n' \
+  'x.cpp:12: Failure' 'Value of: client.Connected()' '  Actual: false' 'Expected: true')"
+expect "the test library's banner is not" bash -c '! grep -qE "\[(==========|----------| RUN      |  FAILED  )\]|Google Test|FAILED TEST|gtest_main" <<<"$1"' - "$failed"
 expect "so is why a test could not start" has "$failed" '^    Could not find executable /nonexistent/x$'
 expect "ctest's summary is not taken for a test's output" \
   bash -c '! grep -qE "tests passed|Errors while running|The following tests" <<<"$1"' - "$failed"
