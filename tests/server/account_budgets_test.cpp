@@ -259,9 +259,8 @@ TEST_P(HostileAccounts, ReportsAndCustomIdsDoNotPileUp) {
 }
 
 TEST_P(HostileAccounts, ReportRowsAreBoundedByReporterAndDay) {
-  server.reset();
   options.accounts.reportsPerDay = 2;
-  StartServer();
+  KeepIdleConnectionsOver(24h);
   Player& mallory = Registered();
   Texts others;
   for (int i = 0; i < 3; ++i) others.push_back(Registered().login.accountId);
