@@ -8,7 +8,7 @@ fail() {
 }
 
 # Room that a first build takes, measured on Debian 12: build/ and the compiler's cache, for ./play.sh and ./test.sh.
-readonly room_play="500 MB in build/ and 90 MB" room_test="1100 MB in build/ and 180 MB"
+readonly room_play="500 MB in build/ and 90 MB" room_test="1200 MB in build/ and 180 MB"
 # Below this much free room no step can be trusted to finish.
 readonly room_least_mb=200
 
