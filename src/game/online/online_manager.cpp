@@ -34,7 +34,7 @@ void OnlineManager::Update() {
   const float step = Time::Delta();
   if (_addBotTimer.CheckTimeEvent(step)) OnBotTimer();
   if (_startTimer.CheckTimeEvent(step)) OnStartOverdue();
-  if (auto* popup = GetUIClass<LobbyWaitPopup>()) popup->SetTime(_addBotTimer.GetCurrentTime());
+  if (auto* popup = GetUIClass<LobbyWaitPopup>()) popup->SetTime(_waitedElsewhere + _addBotTimer.GetCurrentTime());
   if (_checkTimer.CheckTimeEvent(step)) OnCheckTimer();
   if (_reconnectTimer.CheckTimeEvent(step, /*nocheck=*/true)) Reconnect();
   if (_giveUpTimer.CheckTimeEvent(step)) {

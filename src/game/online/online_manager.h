@@ -188,6 +188,8 @@ class OnlineManager final : public IOnlineManager, private net::RoomsListener {
   std::deque<std::string> _overdueRooms;
   /// The next search opens a room, which the players who come next find before those of a host that holds many.
   bool _isOpeningNext = false;
+  /// What the search waited in rooms that it left for their master, which the wait shows on top of the bots' timer.
+  float _waitedElsewhere = 0;
   GameTimer _reconnectTimer;
   /// Runs while a search or a match waits for the connection.
   GameTimer _giveUpTimer;

@@ -102,6 +102,7 @@ void OnlineManager::LeaveGame(bool isSaveRoom) {
   Rooms().LeaveLobby();
   _giveUpTimer.ClearCurrentValue();
   _isOpeningNext = false;
+  _waitedElsewhere = 0;
   ForgetStoredRoom(std::exchange(_roomType, OnlineGameType::NONE));
 }
 

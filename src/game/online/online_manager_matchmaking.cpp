@@ -126,11 +126,14 @@ void OnlineManager::OnStartOverdue() {
   Log("The room's master has not started the match: CreateRoom");
   _overdueRooms.push_back(room->name);
   if (_overdueRooms.size() > overdueRoomsKept) _overdueRooms.pop_front();
+  // The bots' timer starts again each time that it fires, but this one has run once since the join.
+  const float waited = _waitedElsewhere + _startTimer.GetMaxTime();
   // As the way back from the wait does, and then the search again, in a room of its own: another room that fits
   // would as likely be another of the same host's.
   const OnlineGameType kind = _roomType;
   LeaveGame(/*isSaveRoom=*/false);
   _isOpeningNext = true;
+  _waitedElsewhere = waited;
   EnterLobby(kind);
 }
 

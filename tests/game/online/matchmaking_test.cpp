@@ -114,6 +114,7 @@ TEST_F(Matchmaking, AMasterThatNeverStartsIsLeftAfterItsWaitForBotsAndIsNotJoine
   EXPECT_TRUE(Online().IsMasterClient()) << "it searches again in a room of its own";
   EXPECT_EQ(host.Room()->members.size(), 1);
   EXPECT_TRUE(Shown("Canvas/LobbyWaitPopup")) << "the search goes on";
+  EXPECT_EQ(Text("Canvas/LobbyWaitPopup/Background/Text_TimeCount"), "00:15") << "and so does the time waited";
   EXPECT_EQ(StoredRoom(ranked), Room()->name);
 
   Click("Canvas/LobbyWaitPopup/Background/Button_Back");
