@@ -104,6 +104,16 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
   addMegabytes("--unsent-mb-per-address", budgets.unsentBytes.perAddress,
                "Megabytes waiting for the clients of one address that read slowly");
   addMegabytes("--unsent-mb", budgets.unsentBytes.total, "Megabytes waiting for clients that read slowly, in all");
+  program
+      .add_option("--handshakes-per-address", budgets.handshakes.perAddress,
+                  "TLS handshakes from one address whose first step, which signs, waits or runs")
+      ->capture_default_str();
+  program.add_option("--handshakes", budgets.handshakes.total, "The same, in all")->capture_default_str();
+  program
+      .add_option("--tls-threads", budgets.handshakeThreads,
+                  "Threads for TLS handshakes, which take the addresses in turn")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
   addSeconds("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive");
   addSeconds("--body-seconds", budgets.bodyTime,
              "Seconds in which the rest of a request, or of a channel message, must arrive");
@@ -127,11 +137,6 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
   addRate("--messages-per-address", budgets.messages.perAddress, 1,
           "Requests and channel messages read from one address, two seconds' worth at once");
   addRate("--messages", budgets.messages.total, 1, "The same, for all");
-  program
-      .add_option("--tls-threads", budgets.handshakeThreads,
-                  "Threads for TLS handshakes, which take the addresses in turn")
-      ->check(CLI::Range(1, 64))
-      ->capture_default_str();
 }
 
 void ServeUntilSignalled(const server::NetworkServerOptions& options, double speed) {

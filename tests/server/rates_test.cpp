@@ -111,6 +111,7 @@ TEST_P(TlsRates, AFloodOfHandshakesFromOneHostLetsAnotherLogInFirst) {
   options.certificateFile = certificate.file;
   options.keyFile = certificate.key;
   options.budgets.handshakeThreads = 1;
+  options.budgets.handshakes = {};
   const auto gate = std::make_shared<WorkGate>();
   options.watchHandshakes = WorkGate::Watching(gate);
   StartServer();
@@ -140,6 +141,27 @@ TEST_P(TlsRates, AFloodOfHandshakesFromOneHostLetsAnotherLogInFirst) {
     }
   }
   Until([&] { return std::ranges::all_of(flood, [](const RawSocket& socket) { return socket.HasBytes(); }); });
+}
+
+TEST_P(TlsRates, AnAddressHasOnlyAFewHandshakesUnderWay) {
+  constexpr std::size_t perAddress = 3;
+  options.budgets.handshakes = {.perAddress = perAddress};
+  StartServer();
+  const std::string hello = tools::ClientHello();
+  Sockets halfway;
+  for (std::size_t i = 0; i < perAddress; ++i) halfway.emplace_back(url, attacker).Write(hello.substr(0, 10));
+  RawSocket fourth(url, attacker);
+  fourth.Write(hello);
+  Until([&] { return fourth.WasHungUpOn(); });
+  EXPECT_TRUE(Ask<net::Login>(Stranger().backend, &Api::Register));
+
+  halfway[0].Write(hello.substr(10));
+  Until([&] { return halfway[0].HasBytes(); });
+  RawSocket fifth(url, attacker);
+  fifth.Write(hello);
+  Until([&] { return fifth.HasBytes(); });
+  EXPECT_FALSE(fifth.WasHungUpOn()) << "the first's signature was made, which made room";
+  EXPECT_FALSE(halfway[1].WasHungUpOn());
 }
 
 }  // namespace

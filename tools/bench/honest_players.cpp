@@ -14,8 +14,48 @@ constexpr auto beforeReconnecting = std::chrono::milliseconds(100);
 
 }  // namespace
 
+RoundTrips::RoundTrips(std::size_t players, std::chrono::milliseconds pingInterval)
+    : pingInterval(pingInterval), askedAt(players) {}
+
+bool RoundTrips::Ask(std::size_t player) {
+  std::int64_t idle = 0;
+  return askedAt[player].compare_exchange_strong(idle, Time::now().time_since_epoch().count());
+}
+
+void RoundTrips::Answered(std::size_t player) {
+  const auto now = Time::now();
+  const auto asked = askedAt[player].exchange(0);
+  if (asked == 0) return;
+  const std::lock_guard lock(mutex);
+  Add(recorded, now - Time::time_point(Time::duration(asked)));
+}
+
+void RoundTrips::Restart() {
+  const std::lock_guard lock(mutex);
+  recorded.clear();
+}
+
+std::vector<double> RoundTrips::Ms() {
+  const auto now = Time::now();
+  std::vector<double> all;
+  {
+    const std::lock_guard lock(mutex);
+    all = recorded;
+  }
+  for (const auto& asked : askedAt) {
+    if (const auto since = asked.load(); since != 0) Add(all, now - Time::time_point(Time::duration(since)));
+  }
+  return all;
+}
+
+void RoundTrips::Add(std::vector<double>& all, Time::duration roundTrip) const {
+  for (auto late = roundTrip; late > Time::duration::zero(); late -= pingInterval) {
+    all.push_back(Milliseconds(late).count());
+  }
+}
+
 HonestPlayers::HonestPlayers(int port, int count, std::chrono::milliseconds pingInterval)
-    : pingInterval(pingInterval), port(port), askedAt(count) {
+    : pingInterval(pingInterval), port(port), roundTrips(count, pingInterval) {
   HttpClient http(HostAddress(0), port);
   Accounts accounts(http);
   for (int player = 0; player < count; ++player) {
@@ -33,24 +73,6 @@ HonestPlayers::~HonestPlayers() {
   threads.clear();
 }
 
-void HonestPlayers::Restart() {
-  const std::lock_guard lock(mutex);
-  roundTrips.clear();
-}
-
-std::vector<double> HonestPlayers::RoundTripsMs() {
-  const auto now = Time::now();
-  std::vector<double> all;
-  {
-    const std::lock_guard lock(mutex);
-    all = roundTrips;
-  }
-  for (const auto& asked : askedAt) {
-    if (const auto since = asked.load(); since != 0) Add(all, now - Time::time_point(Time::duration(since)));
-  }
-  return all;
-}
-
 void HonestPlayers::Play(std::stop_token stop, std::size_t player) {
   std::mutex sleeping;
   std::unique_lock lock(sleeping);
@@ -58,8 +80,7 @@ void HonestPlayers::Play(std::stop_token stop, std::size_t player) {
     due = std::max(due + pingInterval, Time::now());
     std::condition_variable_any().wait_until(lock, stop, due, [] { return false; });
     if (stop.stop_requested()) return;
-    const auto sent = Time::now();
-    askedAt[player] = sent.time_since_epoch().count();
+    roundTrips.Ask(player);
     for (;;) {
       try {
         if (!channels[player]) channels[player] = std::make_unique<Channel>(HostAddress(0), port, tickets[player]);
@@ -73,15 +94,7 @@ void HonestPlayers::Play(std::stop_token stop, std::size_t player) {
         std::this_thread::sleep_for(beforeReconnecting);
       }
     }
-    askedAt[player] = 0;
-    const std::lock_guard recording(mutex);
-    Add(roundTrips, Time::now() - sent);
-  }
-}
-
-void HonestPlayers::Add(std::vector<double>& roundTrips, Time::duration roundTrip) const {
-  for (auto late = roundTrip; late > Time::duration::zero(); late -= pingInterval) {
-    roundTrips.push_back(Milliseconds(late).count());
+    roundTrips.Answered(player);
   }
 }
 

@@ -13,6 +13,31 @@ namespace bench {
 
 class Channel;
 
+/// The round trips of each player's pings, counted from when each was due, so that the pings that a slow answer held
+/// up count too. Used from any thread.
+class RoundTrips {
+ public:
+  RoundTrips(std::size_t players, std::chrono::milliseconds pingInterval);
+
+  /// False while the player's last ping is unanswered.
+  bool Ask(std::size_t player);
+  void Answered(std::size_t player);
+  /// Forgets the round trips so far.
+  void Restart();
+  /// Since then; a ping still unanswered counts until now.
+  std::vector<double> Ms();
+
+ private:
+  /// With the pings that would have been due while this one waited.
+  void Add(std::vector<double>& all, std::chrono::steady_clock::duration roundTrip) const;
+
+  const std::chrono::milliseconds pingInterval;
+  std::mutex mutex;
+  std::vector<double> recorded;
+  /// When each player's unanswered ping went out, in steady clock ticks, or 0.
+  std::vector<std::atomic<std::int64_t>> askedAt;
+};
+
 class HonestPlayers {
  public:
   /// Returns once all have been welcomed; throws if any is not.
@@ -20,28 +45,21 @@ class HonestPlayers {
   /// Hangs up every connection of this process, so that no thread waits for the server.
   ~HonestPlayers();
 
-  /// Forgets the round trips so far.
-  void Restart();
-  /// The round trip of each ping since, counted from when it was due, so that the pings that a slow answer held up
-  /// count too. A ping still unanswered counts until now.
-  std::vector<double> RoundTripsMs();
+  /// As `RoundTrips`.
+  void Restart() { roundTrips.Restart(); }
+  std::vector<double> RoundTripsMs() { return roundTrips.Ms(); }
   /// How often a player was dropped, or could not reconnect, since the start.
   int Drops() const { return drops; }
 
  private:
   void Play(std::stop_token stop, std::size_t player);
-  /// With the pings that would have been due while this one waited.
-  void Add(std::vector<double>& roundTrips, std::chrono::steady_clock::duration roundTrip) const;
 
   const std::chrono::milliseconds pingInterval;
   const int port;
   std::vector<std::string> tickets;  ///< Each player's.
-  std::mutex mutex;
-  std::vector<double> roundTrips;
+  RoundTrips roundTrips;
   std::atomic<int> drops = 0;
   std::vector<std::unique_ptr<Channel>> channels;
-  /// When each player's unanswered ping went out, in steady clock ticks, or 0.
-  std::vector<std::atomic<std::int64_t>> askedAt;
   std::vector<std::jthread> threads;
 };
 

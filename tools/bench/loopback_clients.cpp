@@ -181,7 +181,9 @@ Channel::Channel(const std::string& source, int port, const std::string& ticket,
 
 Channel::~Channel() = default;
 
-void Channel::Send(const Json& message) { socket->stream.write(asio::buffer(message.dump())); }
+void Channel::Send(const Json& message) { SendText(message.dump()); }
+
+void Channel::SendText(std::string_view text) { socket->stream.write(asio::buffer(text)); }
 
 Json Channel::Receive() {
   while (received.empty()) {

@@ -73,6 +73,8 @@ class Channel {
   ~Channel();
 
   void Send(const Json& message);
+  /// What is written already, as an attacker replays it without writing it again.
+  void SendText(std::string_view text);
   Json Receive();
   /// Skips messages until one of `op` or of `orElse`.
   Json Await(std::string_view op, std::string_view orElse = "");

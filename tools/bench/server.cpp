@@ -7,10 +7,13 @@
 
 #include "attacks.h"
 #include "bench.h"
+#include "floods.h"
 #include "honest_players.h"
+#include "loopback_clients.h"
 #include "match_attacks.h"
 #include "server/open_files.h"
 #include "server_load.h"
+#include "tls_players.h"
 
 namespace bench {
 namespace {
@@ -125,11 +128,13 @@ void MeasureMemory() {
   Report("kb_per_connection", (load.ServerKilobytes() - before) / connections);
 }
 
-/// Honest players ping while the attacks on what a server holds run from other hosts, against its defaults.
-void MeasureUnderAttack() {
+/// Honest players ping while the attacks on what a server holds, and floods of what it reads, run from other hosts,
+/// against its defaults. Answers their round trips' 99th percentile.
+double MeasureUnderAttack() {
   constexpr int honestPlayers = 100;
   constexpr auto settling = 5s;  // The attackers open their rooms and connections.
   constexpr auto attackSpan = 15s;
+  constexpr int firstFloodHost = 150;  // From 127.0.0.151 on, past the matchmaking's hosts.
   server::AllowAllOpenFiles();
   const tools::ScratchFolder folder;
   const tools::ServerProcess process({"--listen", "127.0.0.1:0", "--data", folder.Path()});
@@ -140,14 +145,43 @@ void MeasureUnderAttack() {
   const Siege siege(port, resourceAttacks);
   constexpr int matchmakingHosts = 32;  // From 127.0.0.101 on, which no other attack takes.
   const Siege matchmakingSiege(port, MatchmakingAttacks(matchmakingHosts), 100);
+  const Siege floods(port, messageFloods, firstFloodHost);
   std::this_thread::sleep_for(settling);
   honest.Restart();
   pairs.Restart();
   std::this_thread::sleep_for(attackSpan);
-  Report("honest_p99_ms_under_attack", Percentile(honest.RoundTripsMs(), 99));
   Report("honest_drops_under_attack", honest.Drops());
   const HonestPairs::Figures met = pairs.Take();
   Report("honest_pairs_met_under_attack", met.tried ? static_cast<double>(met.met) / met.tried : 0);
+  return Percentile(honest.RoundTripsMs(), 99);
+}
+
+/// Honest players of a TLS server with an RSA-3072 key, whose signature costs most, ping and log in while hosts
+/// replay a client's first message of a handshake. Answers the pings' 99th percentile.
+double MeasureHelloFlood() {
+  constexpr int honestPlayers = 20;
+  constexpr auto settling = 2s;
+  constexpr int logins = 15;
+  constexpr auto betweenLogins = 1s;
+  constexpr int firstFloodHost = 201;
+  server::AllowAllOpenFiles();
+  ResumeDialing();  // After the attacks before.
+  const tools::ScratchFolder folder;
+  const Certificate certificate = MakeCertificate(folder.Path(), "rsa:3072");
+  const tools::ServerProcess process({"--listen", "127.0.0.1:0", "--data", folder.Path() / "data", "--cert",
+                                      certificate.file, "--key", certificate.key});
+  TlsPlayers honest(process.Url(), certificate.file, honestPlayers);
+  const Siege siege(std::stoi(process.Url().substr(process.Url().rfind(':') + 1)), helloFlood, firstFloodHost);
+  std::this_thread::sleep_for(settling);
+  honest.Restart();
+  double slowest = 0;
+  for (int login = 0; login < logins; ++login) {
+    slowest = std::max(slowest, honest.LoginMs());
+    std::this_thread::sleep_for(betweenLogins);
+  }
+  Report("tls_login_ms_under_hello_flood", slowest);
+  if (honest.Drops() > 0) throw std::runtime_error("the hello flood dropped an honest player");
+  return Percentile(honest.RoundTripsMs(), 99);
 }
 
 void Run() {
@@ -155,7 +189,8 @@ void Run() {
   MeasureRooms();
   MeasureLogins();
   MeasureMemory();
-  MeasureUnderAttack();
+  const double underAttack = MeasureUnderAttack();
+  Report("honest_p99_ms_under_attack", std::max(underAttack, MeasureHelloFlood()));
 }
 
 const Registration registration("server", "Relay, delivery time, logins and memory of a server process", Run);

@@ -39,6 +39,9 @@ struct TransportBudgets {
   static constexpr int messageBurstSeconds = 2;
   /// Threads for the steps of TLS handshakes, each of which may sign with the key. They take the addresses in turn.
   int handshakeThreads = 2;
+  /// TLS handshakes whose first step, which signs, waits or runs; beyond it a new connection is closed at once. Eight
+  /// players behind one address who reconnect together make 24.
+  Limits handshakes{.perAddress = 32, .total = 1'000};
 };
 
 }  // namespace server

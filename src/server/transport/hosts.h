@@ -64,6 +64,9 @@ class Hosts {
   bool MakeRoom();
 
   std::size_t ConnectionLimit() const { return connections.Limit().total; }
+  /// False, and logged once a minute, when the address has opened connections beyond its rate: the newest must be
+  /// closed at once.
+  bool MayConnect(const std::string& address);
 
   /// Reads on from the addresses whose allowance has grown again. Cheap to call often.
   void Tick();

@@ -1,7 +1,10 @@
 #include "server/transport/listener.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <deque>
 #include <thread>
 
@@ -45,9 +48,8 @@ struct Services {
 };
 
 /// Where the connection comes from. One IPv6 host has a /64 network of its own, so that counts as one address.
-std::string RemoteAddress(const Socket& socket) {
-  Failure gone;
-  const auto address = socket.remote_endpoint(gone).address();
+std::string RemoteAddress(const Tcp::endpoint& remote) {
+  const auto address = remote.address();
   if (!address.is_v6()) return address.to_string();
   const auto v6 = address.to_v6();
   if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
@@ -57,7 +59,8 @@ std::string RemoteAddress(const Socket& socket) {
 /// A connection, which is cut when either deadline passes: one on the server's clock, one in real time. Its TLS, if
 /// any, begins with `Handshakes`.
 struct Line final : Connection {
-  Line(Socket socket, Hosts& hosts) : Connection(hosts, RemoteAddress(socket)), stream(std::move(socket), nullptr) {}
+  Line(Socket socket, std::string address, Hosts& hosts)
+      : Connection(hosts, std::move(address)), stream(std::move(socket), nullptr) {}
 
   /// While a step of its handshake uses the socket elsewhere, the cut waits for it.
   void Cut() override {
@@ -85,18 +88,20 @@ struct Line final : Connection {
 };
 
 /// TLS handshakes, each step of which runs on threads of their own once its bytes have come: the signature that a
-/// step may make holds up no other work. The threads take the addresses in turn, so a flood of handshakes from some
-/// hosts keeps another's next step near.
+/// step may make holds up no other work. The threads take the addresses in turn, and the steps after the first, which
+/// sign nothing, before the others; so a flood of handshakes from some hosts keeps another's login near.
 class Handshakes {
  public:
-  Handshakes(ssl::context& context, int threads, FairQueue::Watch watch)
-      : context(context), workers(threads, 0, std::move(watch)) {}
+  Handshakes(ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock, const Log& log,
+             FairQueue::Watch watch)
+      : context(context),
+        signing(std::make_shared<Budget>("TLS handshakes", budgets.handshakes, clock, log)),
+        workers(budgets.handshakeThreads, niceness, std::move(watch)) {}
   /// Its steps that wait do nothing more.
   ~Handshakes() { stopping = true; }
   Handshakes(const Handshakes&) = delete;
 
   void Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {
-    using Owned = std::unique_ptr<SSL, decltype(&SSL_free)>;
     Owned ssl(SSL_new(context.native_handle()), &SSL_free);
     Socket& socket = line->stream.next_layer();
     Failure failure;
@@ -104,15 +109,31 @@ class Handshakes {
     if (!ssl || failure || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) {
       return done(failure ? failure : Failure(asio::error::no_memory));
     }
+    if (!signing->TryTake(line->Address(), "")) return done(asio::error::no_buffer_space);
     SSL_set_accept_state(ssl.get());
-    Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done)), Socket::wait_read);
+    Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing), Socket::wait_read);
   }
 
  private:
+  /// Below the network thread, which must never wait for them.
+  static constexpr int niceness = 5;
+  using Owned = std::unique_ptr<SSL, decltype(&SSL_free)>;
+
   struct Shake {
+    Shake(std::shared_ptr<Line> line, Owned ssl, std::function<void(Failure)> done, std::shared_ptr<Budget> signing)
+        : line(std::move(line)), ssl(std::move(ssl)), done(std::move(done)), signing(signing) {}
+    ~Shake() { Signed(); }
+    Shake(const Shake&) = delete;
+
+    void Signed() {
+      if (signing) std::exchange(signing, nullptr)->Give(line->Address(), "");
+    }
+
     std::shared_ptr<Line> line;
-    std::unique_ptr<SSL, decltype(&SSL_free)> ssl;
+    Owned ssl;
     std::function<void(Failure)> done;
+    /// Until the first step is done. Shared, as what is posted to the network thread may outlive the handshakes.
+    std::shared_ptr<Budget> signing;
   };
 
   void Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
@@ -126,7 +147,8 @@ class Handshakes {
   void Step(std::shared_ptr<Shake> shake) {
     Line& line = *shake->line;
     line.stepping = true;
-    workers.Post(line.Address(), false, [this, shake = std::move(shake)]() mutable {
+    const bool signs = shake->signing != nullptr;
+    workers.Post(line.Address(), !signs, [this, shake = std::move(shake)]() mutable {
       int result = 0;
       int error = SSL_ERROR_SSL;
       if (!stopping) {
@@ -144,6 +166,8 @@ class Handshakes {
   void Stepped(std::shared_ptr<Shake> shake, int result, int error) {
     Line& line = *shake->line;
     line.stepping = false;
+    // A hello that came in parts has not reached the signature yet.
+    if (error != SSL_ERROR_WANT_READ || SSL_get_state(shake->ssl.get()) != TLS_ST_BEFORE) shake->Signed();
     if (std::exchange(line.cutAfterStep, false)) {
       line.stream.Abort();
       return shake->done(asio::error::operation_aborted);
@@ -158,6 +182,7 @@ class Handshakes {
   }
 
   ssl::context& context;
+  const std::shared_ptr<Budget> signing;
   std::atomic<bool> stopping = false;
   FairQueue workers;
 };
@@ -470,12 +495,14 @@ class Listener::Port {
       throw std::runtime_error(fmt::format("cannot listen on {}: {}", options.listen, error.code().message()));
     }
     KeepFromChildren(acceptor.native_handle());
+    // Accepting takes what waits until nothing does.
+    acceptor.non_blocking(true);
     address->port = acceptor.local_endpoint().port();
     url = (tls ? "https://" : "http://") + address->Text();
   }
 
   void Start(Backend& backend, Hub& hub) {
-    if (tls) handshakes.emplace(*tls, options.budgets.handshakeThreads, options.watchHandshakes);
+    if (tls) handshakes.emplace(*tls, options.budgets, clock, options.log, options.watchHandshakes);
     services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets,
                      handshakes ? &*handshakes : nullptr);
     Tick();
@@ -502,22 +529,54 @@ class Listener::Port {
     }
   }
 
-  /// Out of descriptors, it cuts a connection of the address that holds most; after other failures the next tick
-  /// tries again.
+  /// Takes all that wait, up to a bound, and closes those over their address's rate before anything else is spent on
+  /// them, so that a flood of connections keeps another host's waiting short. Out of descriptors, it cuts a
+  /// connection of the address that holds most; after other failures the next tick tries again.
   void AcceptNext() {
+    constexpr int mostAtOnce = 256;
     accepting = true;
-    acceptor.async_accept([this](Failure failure, Socket socket) {
+    acceptor.async_wait(Acceptor::wait_read, [this](Failure failure) {
       accepting = false;
-      const bool outOfFiles = failure == asio::error::no_descriptors || failure.value() == ENFILE;
-      if (outOfFiles && hosts.MakeRoom()) return AcceptNext();
       if (failure) return;
+      for (int taken = 0; taken < mostAtOnce; ++taken) {
+        Tcp::endpoint remote;
+        socklen_t size = static_cast<socklen_t>(remote.capacity());
+        const int descriptor = accept4(acceptor.native_handle(), remote.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor >= 0) {
+          Admit(descriptor, remote, size);
+          continue;
+        }
+        const int error = errno;
+        if (error == EAGAIN || error == EWOULDBLOCK) break;
+        if (error == ECONNABORTED || ((error == EMFILE || error == ENFILE) && hosts.MakeRoom())) continue;
+        return;
+      }
       AcceptNext();
-      const auto line = std::make_shared<Line>(std::move(socket), hosts);
-      // The newest from an address over its budget goes at once.
-      if (!line->Admitted()) return line->Cut();
-      lines.push_back(line);
-      std::make_shared<HttpSession>(line, *services)->Begin();
     });
+  }
+
+  void Admit(int descriptor, Tcp::endpoint& remote, socklen_t size) {
+    remote.resize(size);
+    std::string address = RemoteAddress(remote);
+    if (!hosts.MayConnect(address)) {
+      // Reset, so that no closed connection waits out its time on this side.
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      close(descriptor);
+      return;
+    }
+    Socket socket(io);
+    Failure failure;
+    socket.assign(remote.protocol(), descriptor, failure);
+    if (failure) {
+      close(descriptor);
+      return;
+    }
+    const auto line = std::make_shared<Line>(std::move(socket), std::move(address), hosts);
+    // The newest from an address over its budget goes at once.
+    if (!line->Admitted()) return line->Cut();
+    lines.push_back(line);
+    std::make_shared<HttpSession>(line, *services)->Begin();
   }
 
   void Tick() {

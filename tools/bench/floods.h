@@ -1,0 +1,22 @@
+// Floods of what the network thread must read, parse or answer, each from hosts of its own: handshakes that a
+// stranger replays, large writes that the room refuses, and small messages. Each attacking thread ends when asked.
+#pragma once
+
+#include "attacks.h"
+
+namespace bench {
+
+/// Connects, sends one TLS client's first message over and over, and hangs up at once.
+void FloodHellos(const Attacker& attacker);
+/// In a room of its own, bursts of 2,000 writes of 256 KB that the room refuses.
+void FloodRefusedWrites(const Attacker& attacker);
+/// Pings, in bursts of a hundred, as fast as the server answers.
+void FloodSmallMessages(const Attacker& attacker);
+
+inline constexpr Attack helloFlood[] = {{"TLS hello flood", 8, 1, FloodHellos}};
+inline constexpr Attack messageFloods[] = {
+    {"refused large writes", 8, 1, FloodRefusedWrites},
+    {"small messages", 8, 4, FloodSmallMessages},
+};
+
+}  // namespace bench
