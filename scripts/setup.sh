@@ -73,11 +73,12 @@ build() {
   # The tests are left out of a build made before GoogleTest was installed.
   if [[ ! -f build/$preset/build.ninja || ($# -eq 0 && ! -f build/$preset/tests/CTestTestfile.cmake) ]]; then
     step "$message; the first time takes some minutes"
-    logged cmake --preset "$preset" --log-level=WARNING -DVARNHOLM_WERROR="${CI:-false}"
+    logged env LC_ALL=C.UTF-8 cmake --preset "$preset" --log-level=WARNING -DVARNHOLM_WERROR="${CI:-false}"
     announce=
   fi
   printf '\n== %s\n' "$message" >>"$setup_log"
-  logged_until_work "$announce" cmake --build --preset "$preset" --target "${@:-all}"
+  # In English, which is what the advice on a failure reads.
+  logged_until_work "$announce" env LC_ALL=C.UTF-8 cmake --build --preset "$preset" --target "${@:-all}"
 }
 
 # Room is looked for first: with a full disk even the log cannot be written, and every tool fails its own way.

@@ -48,7 +48,9 @@ step_failed() {
   elif grep -q '^FAILED: ' <<<"$part"; then
     compiler_said "$part" >&2
     line=$(grep -m 1 -E ': (fatal )?error: |undefined reference|multiple definition' <<<"$part") || line="a build command failed"
-    line="the build stopped at: $(project_paths <<<"$line"). If you changed that code, mend it; if not, tell us, with $setup_log. Then run $command_name again."
+    line="the build stopped at: $(project_paths <<<"$line")"
+    [[ $line =~ [.?!]$ ]] || line+="."
+    line+=" If you changed that code, mend it; if not, tell us, with $setup_log. Then run $command_name again."
   elif line=$(grep -m 1 -A 1 '^CMake Error' <<<"$part" | tail -n 1 | sed 's/^ *//') && [[ -n $line ]]; then
     line="cmake could not set up the build: $line If a package is missing, install it (scripts/packages/ lists them), then run $command_name again."
   elif grep -q 'Could not get lock' <<<"$part"; then

@@ -56,6 +56,8 @@ install_packages() {
   # Asked here, so that the password prompt stands on its own line.
   ((EUID == 0)) || sudo -n true 2>/dev/null || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
   for list in "${lists[@]}"; do debs+=("$(needs_package "$list")"); done
-  logged "${as_root[@]}" apt-get update -q
-  logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${debs[@]}"
+  # In English, which is what the advice on a failure reads.
+  logged "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -q
+  logged "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${debs[@]}"
 }
