@@ -50,7 +50,21 @@ ServerLoad::ServerLoad(OnWritten onWritten)
                "--messages-per-address",
                "100000000",
                "--messages",
-               "100000000"}) {
+               "100000000",
+               "--sent-messages-per-connection",
+               "100000000",
+               "--sent-messages-per-address",
+               "100000000",
+               "--sent-messages-per-account",
+               "100000000",
+               "--sent-bytes-per-connection",
+               "100GB",
+               "--sent-bytes-per-address",
+               "100GB",
+               "--sent-bytes-per-account",
+               "100GB",
+               "--backlog-share",
+               "100GB"}) {
   server::AllowAllOpenFiles();
   for (int i = 0; i < linkThreads; ++i) links.push_back(net::OpenNetworkLink({process.Url()}));
   for (int i = 0; i < roomSize; ++i) {
