@@ -18,8 +18,9 @@ struct RoomBudgets {
   std::size_t roomsScanned = 1000;
   std::size_t lobbyBytesScanned = 4u << 20;
   /// Of those, how many one creator's address may take, so that a few hosts holding many rooms that fit nobody, or
-  /// whose master never starts, leave the others in sight.
-  std::size_t roomsScannedPerAddress = 10;
+  /// whose master never starts, leave the others in sight. Eight friends behind one address who search at once open
+  /// at most eight.
+  std::size_t roomsScannedPerAddress = 16;
   /// How long a room that has not started is offered to random joins. The game fills its rooms with bots within 20 s.
   std::size_t roomOfferedSeconds = 60;
   /// Rooms that one random join may name to be left out. The game names at most 8.
