@@ -7,6 +7,7 @@
 
 #include "attacks.h"
 #include "bench.h"
+#include "fanout_attacks.h"
 #include "floods.h"
 #include "honest_players.h"
 #include "loopback_clients.h"
@@ -142,10 +143,15 @@ double MeasureUnderAttack() {
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   HonestPairs pairs(port);
   HonestPlayers honest(port, honestPlayers);
+  const Victim victim(port);
   const Siege siege(port, resourceAttacks);
   constexpr int matchmakingHosts = 32;  // From 127.0.0.101 on, which no other attack takes.
   const Siege matchmakingSiege(port, MatchmakingAttacks(matchmakingHosts), 100);
   const Siege floods(port, messageFloods, firstFloodHost);
+  // From 127.0.0.37 to .88.
+  int hosts = 1;
+  for (const Attack& attack : resourceAttacks) hosts += attack.hosts;
+  const Siege fanout(port, fanoutAttacks, hosts);
   std::this_thread::sleep_for(settling);
   honest.Restart();
   pairs.Restart();
@@ -153,6 +159,7 @@ double MeasureUnderAttack() {
   Report("honest_drops_under_attack", honest.Drops());
   const HonestPairs::Figures met = pairs.Take();
   Report("honest_pairs_met_under_attack", met.tried ? static_cast<double>(met.met) / met.tried : 0);
+  Report("victims_dropped_under_attack", victim.Drops());
   return Percentile(honest.RoundTripsMs(), 99);
 }
 

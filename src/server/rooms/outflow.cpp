@@ -23,10 +23,13 @@ Outflow::Outflow(const RoomBudgets& budgets, const net::Clock& clock, const Log&
       bytesByAddress("bytes to others", Each(budgets.sentBytes.perAddress), clock, log),
       bytesByAccount("bytes to others", Each(budgets.sentBytes.perAccount), clock, log, 1, forAccount) {}
 
-void Outflow::Require(const Visitor& sender) {
+void Outflow::Require(const Visitor& sender) try {
   for (Allowance* allowance : {&messagesByChannel, &bytesByChannel}) allowance->Require(sender.channel);
   for (Allowance* allowance : {&messagesByAddress, &bytesByAddress}) allowance->Require(sender.address);
   for (Allowance* allowance : {&messagesByAccount, &bytesByAccount}) allowance->Require(sender.account.id);
+} catch (const Refusal&) {
+  sender.peer->Rest();
+  throw;
 }
 
 void Outflow::Require(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers) {

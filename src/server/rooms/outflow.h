@@ -15,7 +15,7 @@ class Outflow {
  public:
   Outflow(const RoomBudgets& budgets, const net::Clock& clock, const Log& log);
 
-  /// Throws a `Refusal` when the sender has spent its allowance.
+  /// Throws a `Refusal` when the sender has spent its allowance, and lets its channel rest.
   void Require(const Visitor& sender);
   /// The same, or when a receiver that reads could not take `bytes` more within the sender's share.
   void Require(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);

@@ -28,6 +28,9 @@ class Peer {
   /// False once bytes have waited long for the client without its taking any: a client that does not read, which is
   /// dropped rather than spared.
   virtual bool Reads() const { return true; }
+  /// Reads nothing more from the client for a while: it has sent beyond its allowance, and what it sends meanwhile
+  /// would cost the server as much to refuse.
+  virtual void Rest() {}
   /// After what was sent.
   virtual void Close() = 0;
   /// When the latest bytes from the client came, a message's first parts and what waits to be read too, if the link

@@ -175,6 +175,7 @@ void Room::Start(const Visitor& writer, const net::Properties& values, net::Writ
 }
 
 void Room::WriteAndAnnounce(const Visitor& writer, int number, const net::Properties& values, bool started) {
+  ledger.sent.Require(writer);  // Before the notice is built, which costs as much as it holds.
   const Message notice = Encode({{"op", "written"}, {"values", values}, {"writer", number}, {"started", started}});
   const std::vector<Peer*> receivers = Receivers();
   ledger.sent.Require(writer, notice->size(), receivers);
@@ -205,6 +206,7 @@ void Room::Store(const net::Properties& values, const Visitor& writer) {
 
 void Room::Raise(const Visitor& sender, net::RoomEvent event, const std::vector<int>& receivers) {
   event.sender = PlaceOf(sender).member.number;
+  ledger.sent.Require(sender);
   const Message message = Encode({{"op", "event"}, {"event", event}});
   const std::vector<Peer*> chosen = Receivers(receivers);
   ledger.sent.Require(sender, message->size(), chosen);

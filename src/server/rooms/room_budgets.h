@@ -32,17 +32,17 @@ struct RoomBudgets {
   static constexpr std::size_t roomScanBytes = 64;
 
   /// What one client may make the server send to others each second, each copy counted, with a second's worth as a
-  /// burst: a room's events and notices of writes, joins and departures, and chat. Past it, it is refused until the
-  /// allowance has grown again. The busiest second of the game's own online tests sends 28 copies and 75 KB; with
-  /// eight players in the room that is about 120 copies and 300 KB, and the largest notice, a phase change that carries
-  /// every seat, about 35 KB to each member.
+  /// burst: a room's events and notices of writes, joins and departures, and chat. Past it, it is refused, and its
+  /// channel rests, until the allowance has grown again. The busiest second of the game's own online tests sends 28
+  /// copies and 75 KB; with eight players in the room that is about 120 copies and 300 KB, and the largest notice, a
+  /// phase change that carries every seat, about 35 KB to each member.
   struct Rates {
     std::size_t perChannel = Limits::none;
     std::size_t perAddress = Limits::none;
     std::size_t perAccount = Limits::none;
   };
   Rates sentMessages{.perChannel = 500, .perAddress = 2000, .perAccount = 500};
-  Rates sentBytes{.perChannel = 2u << 20, .perAddress = 8u << 20, .perAccount = 2u << 20};
+  Rates sentBytes{.perChannel = 1u << 20, .perAddress = 2u << 20, .perAccount = 1u << 20};
   /// What one account's messages may take of all that waits for one receiver. Beyond it, or beyond the 4 MB that may
   /// wait for it in all, the sender is refused until the receiver has read; so a receiver is dropped only for not
   /// reading at all. It holds thirty of the game's largest notices.

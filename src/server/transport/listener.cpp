@@ -229,6 +229,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     return !writingSince || services.clock.Now() - *writingSince < silenceLimit;
   }
 
+  void Rest() override { resting = true; }
+
   void Close() override {
     closing = true;
     line->deadline = services.clock.Now() + services.patience;
@@ -254,6 +256,12 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   /// Part by part, so that what a message holds counts as it arrives.
   void ReadNext() {
     heldBack = true;
+    if (std::exchange(resting, false)) {
+      restTimer.expires_after(restTime);
+      return restTimer.async_wait([self = shared_from_this()](Failure failure) {
+        if (!failure) self->ReadNext();
+      });
+    }
     line->ReadWhenAllowed([self = shared_from_this()] {
       self->heldBack = false;
       self->socket.async_read_some(self->buffer, 0, bind_front_handler(&ChannelSession::Received, self));
@@ -345,6 +353,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     std::string sender;  ///< Empty for the server's own.
   };
   static constexpr std::size_t gatheredBytes = 256 * 1024;
+  /// Of a sender beyond its allowance, in real time: as long as a second's worth takes to grow again.
+  static constexpr auto restTime = 1s;
 
   WebSocket socket{line->stream};
   beast::flat_buffer buffer;
@@ -355,7 +365,9 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   std::size_t relayed = 0;
   std::unordered_map<std::string, std::size_t> relayedBy;
   std::optional<net::Millis> writingSince;  ///< Of the write under way.
+  asio::steady_timer restTimer{socket.get_executor()};
   bool heldBack = false;
+  bool resting = false;
   bool flushing = false;
   bool closing = false;
 };
