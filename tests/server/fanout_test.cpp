@@ -89,5 +89,29 @@ TEST_P(Fanout, ASenderOverItsAllowanceIsRefusedWithNothingEchoedUntilItGrowsAgai
   }
 }
 
+TEST_P(Fanout, AnAccountsOldestChatConnectionGivesWayBeyondItsBudget) {
+  server.reset();
+  options.roomBudgets.chatChannelsPerAccount = 2;
+  StartServer();
+  Player& ann = Registered();
+  std::vector<Player*> devices{&ann};
+  for (int i = 0; i < 2; ++i) {
+    Player& again = Stranger();
+    again.login = Ask<net::Login>(again.backend, &net::BackendClient::LoginWithCustomId, ann.login.customId).value;
+    devices.push_back(&again);
+  }
+  for (Player* device : devices) {
+    device->chat.Connect();
+    Until([&] { return device->chat.IsConnected(); });
+  }
+  Until([&] { return !ann.chat.IsConnected(); });
+  Player& bob = Registered();
+  bob.chat.Connect();
+  Until([&] { return bob.chat.IsConnected(); });
+  bob.chat.SendPrivateMessage(ann.login.accountId, "hi");
+  Until([&] { return !devices[1]->told.empty() && !devices[2]->told.empty() && !bob.told.empty(); });
+  EXPECT_THAT(ann.told, IsEmpty());
+}
+
 }  // namespace
 }  // namespace server::test
