@@ -108,7 +108,6 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
       .add_option("--handshakes-per-address", budgets.handshakes.perAddress,
                   "TLS handshakes from one address whose first step, which signs, waits or runs")
       ->capture_default_str();
-  program.add_option("--handshakes", budgets.handshakes.total, "The same, in all")->capture_default_str();
   program
       .add_option("--tls-threads", budgets.handshakeThreads,
                   "Threads for TLS handshakes, which take the addresses in turn")
