@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/allowance.h"
 #include "server/refusal.h"
 #include "server/transport/turns.h"
 
@@ -69,6 +70,28 @@ TEST(Budget, LogsRefusalsOnceAMinuteForEachAddress) {
   EXPECT_FALSE(rooms.TryTake("a", "", 1));
   EXPECT_THAT(logged.lines, testing::ElementsAre("refused rooms to a", "refused rooms to b",
                                                  "refused rooms to a, 50 times since the last such line"));
+}
+
+TEST(Allowance, GoesOnForQuietAddressesOnceTheTotalIsSpentAndGrowsBackWithTime) {
+  net::ManualClock clock;
+  constexpr int burstSeconds = 2;
+  Allowance bytes("bytes", {.perAddress = 100, .total = 300}, clock, LogNothing, burstSeconds);
+  bytes.Spend("a", 200);
+  EXPECT_FALSE(bytes.Allows("a")) << "two seconds' worth went at once, and nothing is left";
+  EXPECT_TRUE(bytes.Allows("b"));
+  bytes.Spend("b", 150);
+  bytes.Spend("c", 250);
+  EXPECT_FALSE(bytes.Allows("c"));
+  EXPECT_FALSE(bytes.Allows("b")) << "the total is spent, and b has spent more than half of its own";
+  EXPECT_TRUE(bytes.Allows("d")) << "d has spent nothing";
+  bytes.Spend("d", 99);
+  EXPECT_TRUE(bytes.Allows("d"));
+  bytes.Spend("d", 2);
+  EXPECT_FALSE(bytes.Allows("d"));
+
+  clock.Advance(1s);
+  EXPECT_TRUE(bytes.Allows("a"));
+  EXPECT_TRUE(bytes.Allows("b"));
 }
 
 TEST(OncePerMinute, LetsTheFirstThroughThenOneLineAMinuteWithTheCountSince) {
