@@ -141,9 +141,9 @@ double MeasureUnderAttack() {
   const tools::ServerProcess process({"--listen", "127.0.0.1:0", "--data", folder.Path()});
   const std::string url = process.Url();
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  const Victim victim(port);  // First, while its address may still register.
   HonestPairs pairs(port);
   HonestPlayers honest(port, honestPlayers);
-  const Victim victim(port);
   const Siege siege(port, resourceAttacks);
   constexpr int matchmakingHosts = 32;  // From 127.0.0.101 on, which no other attack takes.
   const Siege matchmakingSiege(port, MatchmakingAttacks(matchmakingHosts), 100);
