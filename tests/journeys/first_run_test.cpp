@@ -245,6 +245,22 @@ TEST_F(FirstRun, EscapeReachesOnlyWhatTheGuideLeavesOpen) {
   Expect(5, {hand});
 }
 
+// The hero's card that the guide opens lies under its cover: Escape is a press of the card's Back, which the cover
+// takes, and never the Home button's question.
+TEST_F(FirstRun, EscapeOnTheHerosCardUnderTheGuideIsThePressOfItsBack) {
+  const std::string back = "Canvas/GamePage/SafeArea_Panel/Panel_CharacrerInfo/Back";
+  BeginTutorial();
+  PlayIntoFirstFight();
+  Expect(9);
+  ASSERT_TRUE(Shown(back));
+  EXPECT_THAT(HitAt(PointOf(back)), testing::StartsWith(guide + "Panel_Game5/Image_Fade"));
+  PressKey(engine::Key::Escape);
+  Step(0.5f);
+  EXPECT_FALSE(Shown(guide + "Panel_Skip"));
+  Expect(10);
+  EXPECT_TRUE(Shown(back)) << "The guide keeps the card open, as it does for the pointer";
+}
+
 TEST_F(FirstRun, NeitherHasteNorIdlingBreaksTheScript) {
   BeginTutorial();
   PlayIntoFirstFight();

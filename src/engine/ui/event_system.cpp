@@ -29,12 +29,6 @@ Object* Hit(Object& object, Vec2 point) {
   return inside && AnyWidget(object, [](const Widget& widget) { return widget.Blocks(); }) ? &object : nullptr;
 }
 
-ObjectRef FirstToTake(ObjectRef object, PointerAction action) {
-  const auto takes = [&](const Widget& widget) { return widget.Takes(action); };
-  while (object && !AnyWidget(*object, takes)) object = object->Parent();
-  return object;
-}
-
 void Send(const ObjectRef& object, PointerAction action, const PointerEvent& event) {
   const Rect* rect = object ? object->Find<Rect>() : nullptr;
   if (!rect) return;
@@ -122,6 +116,12 @@ void EventSystem::Hover(const PointerEvent& event) {
   for (const ObjectRef& object : chain) {
     if (std::ranges::find(before, object) == before.end()) Send(object, PointerAction::Enter, event);
   }
+}
+
+ObjectRef EventSystem::FirstToTake(ObjectRef object, PointerAction action) {
+  const auto takes = [&](const Widget& widget) { return widget.Takes(action); };
+  while (object && !AnyWidget(*object, takes)) object = object->Parent();
+  return object;
 }
 
 void EventSystem::Press(PointerEvent event) {

@@ -28,6 +28,8 @@ class EventSystem final : public Trackable {
 
   /// The topmost object that stops the pointer at a point of the canvas, if any.
   ObjectRef HitAt(Vec2 point) const;
+  /// What an action of the pointer that hit the object goes to: the object or the first above it that takes it.
+  static ObjectRef FirstToTake(ObjectRef object, PointerAction action);
   /// Whether the last press landed on the UI, even if what it landed on has gone since.
   bool TookLastPress() const { return _tookLastPress; }
   bool IsDragging() const { return _dragging; }

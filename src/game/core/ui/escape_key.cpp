@@ -34,30 +34,37 @@ bool IsReachable(const Object& object) {
   return false;
 }
 
-/// As a tap on its middle would, since a way out may answer the press rather than the click.
+/// As a tap on its middle would, since a way out may answer the press rather than the click. Each step goes where the
+/// pointer's would: to the object, or to what covers it there, such as a tutorial's backdrop.
 void Tap(const Object& object) {
+  const ObjectRef hit = ui::EventSystem::Current().HitAt(object.Get<ui::Rect>()->Center());
   using enum ui::PointerAction;
   for (const ui::PointerAction action : {Down, Up, Click}) {
+    const ObjectRef taker = ui::EventSystem::FirstToTake(hit, action);
+    if (!taker) continue;
     // A copy, because what a listener does may change them.
-    for (ui::Widget* widget : std::vector(object.Get<ui::Rect>()->Widgets())) {
+    for (ui::Widget* widget : std::vector(taker->Get<ui::Rect>()->Widgets())) {
       if (widget->IsRunning() && widget->Takes(action)) widget->OnPointer(action, {});
     }
   }
 }
 
-ui::Button* UsableButton(const Object& object) {
+/// Whether a press may reach it only where nothing covers it.
+enum class Cover : bool { Stops, Ignored };
+
+ui::Button* UsableButton(const Object& object, Cover cover = Cover::Stops) {
   auto* button = object.Find<ui::Button>();
-  return button && button->IsUsable() && IsReachable(object) ? button : nullptr;
+  return button && button->IsUsable() && (cover == Cover::Ignored || IsReachable(object)) ? button : nullptr;
 }
 
 /// The one drawn last among the shown ones below, so that a question over the popup's own window comes first.
-ui::Button* TopmostButton(const Object& object, std::span<const std::string_view> names) {
+ui::Button* TopmostButton(const Object& object, std::span<const std::string_view> names, Cover cover) {
   ui::Button* found = nullptr;
   for (const auto& child : object.OwnedChildren()) {
     if (!child->IsActive()) continue;
-    if (ui::Button* below = TopmostButton(*child, names)) {
+    if (ui::Button* below = TopmostButton(*child, names, cover)) {
       found = below;
-    } else if (ui::Button* button = UsableButton(*child);
+    } else if (ui::Button* button = UsableButton(*child, cover);
                button && child->Tag() != answerTag && std::ranges::find(names, child->Name()) != names.end()) {
       found = button;
     }
@@ -67,27 +74,35 @@ ui::Button* TopmostButton(const Object& object, std::span<const std::string_view
 
 bool Shown(const ObjectRef& root) { return root && root->IsActive(); }
 
-/// The shown one that is drawn over the others.
-ObjectRef Topmost(const std::vector<ObjectRef>& roots) {
-  ObjectRef top;
-  for (const ObjectRef& root : roots) {
-    if (Shown(root) && (!top || DrawingPlace(*top) < DrawingPlace(*root))) top = root;
-  }
-  return top;
+/// The shown ones, the one drawn over the others first.
+std::vector<ObjectRef> FromTheTop(const std::vector<ObjectRef>& roots) {
+  std::vector<ObjectRef> shown;
+  std::ranges::copy_if(roots, std::back_inserter(shown), &Shown);
+  std::ranges::sort(shown, std::ranges::greater{}, [](const ObjectRef& root) { return DrawingPlace(*root); });
+  return shown;
 }
 
 }  // namespace
 
 bool PressEscape(const std::vector<ObjectRef>& popups, const std::vector<ObjectRef>& pages) {
-  const bool anyPopup = std::ranges::any_of(popups, &Shown);
-  const ObjectRef top = Topmost(anyPopup ? popups : pages);
-  if (!top) return false;
-  // On a page, a window that it opened over itself, such as a hero's card or a question, goes before the page.
-  ui::Button* button = TopmostButton(*top, popupButtons);
-  if (const ObjectRef home = top->Find("Button_Home"); !button && !anyPopup && home && home->IsActive()) {
-    button = UsableButton(*home);
+  if (const std::vector<ObjectRef> open = FromTheTop(popups); !open.empty()) {
+    ui::Button* button = TopmostButton(*open.front(), popupButtons, Cover::Stops);
+    if (button) Tap(button->Owner());
+    return button;
   }
-  if (button) Tap(button->Owner());
+  const std::vector<ObjectRef> shown = FromTheTop(pages);
+  if (shown.empty()) return false;
+  // A window that a page opened over itself, such as a hero's card or a question, goes before any page's Home, also
+  // where a page over it (the tutorial's) takes the press.
+  for (const ObjectRef& page : shown) {
+    if (ui::Button* button = TopmostButton(*page, popupButtons, Cover::Ignored)) {
+      Tap(button->Owner());
+      return true;
+    }
+  }
+  const ObjectRef home = shown.front()->Find("Button_Home");
+  ui::Button* button = home && home->IsActive() ? UsableButton(*home) : nullptr;
+  if (button) Tap(*home);
   return button;
 }
 

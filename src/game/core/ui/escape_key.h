@@ -1,7 +1,8 @@
 // What Escape does, the same on every screen: it presses the close or back button, or the No or Later, of the popup on
-// top, whether the UI service or another service opened it; with no popup open, that of a window the page on top shows
-// over itself, or else the page's Home button where it has one. A button that a press could not reach, under a
-// tutorial's cover for one, is left alone. Anything else lets it pass.
+// top, whether the UI service or another service opened it; with no popup open, that of a window a page shows
+// over itself, or else the page's Home button where it has one. A popup's button that a press could not reach, under a
+// tutorial's cover for one, is left alone; a page's window under a cover gets the press that its button would, which
+// the cover takes. Anything else lets it pass.
 #pragma once
 
 #include <string_view>
