@@ -27,9 +27,10 @@ std::string VictimAccount() {
   return victimAccount;
 }
 
+/// Without reading what came before the answer, as a client that means harm would not.
 void Ping(Channel& channel) {
   channel.Send({{"op", "ping"}});
-  channel.Await("pong");
+  channel.SkipTo("pong");
 }
 
 Json Event(const std::vector<int>& receivers) {
@@ -165,7 +166,8 @@ void Victim::Play(std::stop_token stop, const std::string& service) {
         channel.Await("joined");
       }
       while (!stop.stop_requested()) {
-        Ping(channel);
+        channel.Send({{"op", "ping"}});
+        channel.Await("pong");
         std::condition_variable_any().wait_for(lock, stop, 1s, [] { return false; });
       }
     } catch (const std::exception&) {

@@ -201,6 +201,24 @@ Json Channel::Receive() {
   return message;
 }
 
+void Channel::SkipTo(std::string_view op) {
+  const std::string wanted = fmt::format(R"("op":"{}")", op);
+  for (; !received.empty(); received.pop_front()) {
+    if (received.front().value("op", "") == op) {
+      received.pop_front();
+      return;
+    }
+  }
+  for (;;) {
+    socket->stream.read(socket->buffer);
+    const std::string_view text(static_cast<const char*>(socket->buffer.data().data()), socket->buffer.size());
+    const bool found = text.find(wanted) != std::string_view::npos;
+    if (text.find(R"("op":"goodbye")") != std::string_view::npos) throw std::runtime_error("dropped");
+    socket->buffer.clear();
+    if (found) return;
+  }
+}
+
 Json Channel::Await(std::string_view op, std::string_view orElse) {
   for (;;) {
     Json message = Receive();

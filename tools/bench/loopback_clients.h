@@ -78,6 +78,9 @@ class Channel {
   Json Receive();
   /// Skips messages until one of `op` or of `orElse`.
   Json Await(std::string_view op, std::string_view orElse = "");
+  /// Skips what has come, unread, up to the first message of `op`: for an attacker, whom reading would cost more than
+  /// the server.
+  void SkipTo(std::string_view op);
 
  private:
   struct Socket;
