@@ -40,9 +40,9 @@ struct TransportBudgets {
   /// Threads for the steps of TLS handshakes, each of which may sign with the key. They take the addresses in turn.
   int handshakeThreads = 2;
   /// TLS handshakes whose first step, which signs, waits or runs; beyond it a new connection is closed at once. Eight
-  /// players behind one address who reconnect together make 24. In all, the connections bound them: a total of its
-  /// own would let a crowd of hosts lock out another's login, where the threads' turns keep it near.
-  Limits handshakes{.perAddress = 32};
+  /// players behind one address who reconnect together make 24, half of it. In all, the connections bound them: a total
+  /// of its own would let a crowd of hosts lock out another's login, where the threads' turns keep it near.
+  Limits handshakes{.perAddress = 48};
 };
 
 }  // namespace server
