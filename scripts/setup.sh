@@ -6,6 +6,7 @@ readonly setup_log=build/setup.log
 readonly command_name="./${0##*/}"
 [[ -d build ]] || readonly first_setup=true
 
+source scripts/terminal_width.sh
 source scripts/setup/advice.sh
 source scripts/setup/packages.sh
 source scripts/setup/icons.sh
@@ -33,8 +34,7 @@ relay() {
   local message=$1 line width live="" held=()
   if [[ ${CI:-} != true && -t 1 ]]; then
     live=true
-    width=$(stty size 2>/dev/null </dev/tty | cut -d ' ' -f 2)
-    [[ $width =~ ^[0-9]+$ ]] || width=80
+    width=$(terminal_width)
   fi
   while IFS= read -r line || [[ -n $line ]]; do
     # A tool that redraws its line (dpkg's progress) shows its latest state.

@@ -16,8 +16,8 @@ readonly most_lines=80
 live=false
 if [[ $verbose == false && -t 1 ]]; then
   live=true
-  width=$(stty size 2>/dev/null </dev/tty | cut -d ' ' -f 2)
-  [[ $width =~ ^[0-9]+$ ]] || width=80
+  source "$(dirname "$0")/terminal_width.sh"
+  width=$(terminal_width)
 fi
 
 declare -A names=() output=() results=()
@@ -84,6 +84,7 @@ if [[ $verbose == false ]]; then
   done
   for line in "${said[@]}"; do echo "ctest: $line"; done
 fi
-echo "Ran $((passed + failed + skipped)) tests in $took."
+ran=$((passed + failed + skipped))
+echo "Ran $ran test$( ((ran == 1)) || echo s) in $took."
 echo "$passed passed, $failed failed$( ((skipped == 0)) || echo ", $skipped skipped")"
 ((failed == 0 && passed + skipped > 0))

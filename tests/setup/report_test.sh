@@ -39,6 +39,10 @@ green=$("$report" <"$here/green_run.txt")
 expect "a green run succeeds" test $? -eq 0
 expect "a green run is two lines, names with spaces counted" test "$green" = $'Ran 3 tests in 1 min 15 s.\n3 passed, 0 failed'
 
+one=$(printf '%s\n' '1/1 Test #1: Board.PlacesAHero ....   Passed    0.02 sec' 'Total Test time (real) =   0.03 sec' |
+  "$report")
+expect "one test is not tests" test "$one" = $'Ran 1 test in 0 s.\n1 passed, 0 failed'
+
 verbose=$("$report" --verbose <"$here/failed_run.txt")
 expect "--verbose keeps all that ctest printed" test "$(head -n -2 <<<"$verbose")" = "$(cat "$here/failed_run.txt")"
 expect "--verbose still ends with the counts" test "$(tail -n 1 <<<"$verbose")" = "2 passed, 4 failed, 1 skipped"
