@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests but for the long ones, reporting in a few lines.
 # Arguments go to ctest in place of that choice: try -L long, or -R NAME. --verbose (or CI=true) shows all that
-# ctest prints.
+# ctest prints: its line for each test, and a failed test's output in full.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
+# Given the options, so that the log records them all.
+source scripts/setup.sh "$@"
 verbose=()
 if [[ ${1:-} == --verbose ]]; then
   verbose=(--verbose)
   shift
 fi
 [[ ${CI:-} != true ]] || verbose=(--verbose)
-source scripts/setup.sh
 install_packages play test
 fetch_icons
 preset=${PRESET:-release}
