@@ -82,6 +82,6 @@ build() {
 }
 
 # Room is looked for first: with a full disk even the log cannot be written, and every tool fails its own way.
+mkdir -p build 2>/dev/null || true
 check_room
-mkdir -p build
 printf '\n=== %s, %s\n' "$command_name${*:+ $*}" "$(date '+%Y-%m-%d %H:%M:%S')" >>"$setup_log" 2>/dev/null || true

@@ -12,7 +12,31 @@ readonly room_play="500 MB in build/ and 90 MB" room_test="1200 MB in build/ and
 # Below this much free room no step can be trusted to finish.
 readonly room_least_mb=200
 
-free_mb() { df -Pk "$1" 2>/dev/null | awk 'NR == 2 { print int($4 / 1024) }'; }
+# Where a build writes: build/, and the compiler's cache, which may be on another disk.
+cache_folder() { ccache -k cache_dir 2>/dev/null || echo "${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"; }
+
+# disk PATH: the mount point and free MB of the disk that PATH, or the nearest folder above it that exists, is on.
+disk() {
+  local path=$1
+  until [[ -e $path ]]; do path=$(dirname "$path"); done
+  df -Pm "$path" 2>/dev/null | awk 'NR == 2 { print $6, $4 }'
+}
+
+# The least room free where the build writes, in MB.
+free_mb() {
+  local cache
+  cache=$(disk "$(cache_folder)")
+  { disk build; echo "$cache"; } | awk 'NF == 2 && (least == "" || $2 < least) { least = $2 } END { print least }'
+}
+
+# Says how much is free in build/, and in the cache's folder when that is on another disk.
+free_room() {
+  local build cache folder
+  build=$(disk build) folder=$(cache_folder)
+  cache=$(disk "$folder")
+  printf '%s MB are free in build/' "${build#* }"
+  [[ -z $cache || ${cache% *} == "${build% *}" ]] || printf ' and %s MB in %s' "${cache#* }" "${folder/#"$HOME"/\~}"
+}
 
 room_needed() {
   local needed=$room_play
@@ -21,15 +45,15 @@ room_needed() {
 }
 
 room_advice() {
-  echo "the disk is full: $(free_mb .) MB are free here, and $(room_needed). Free some room, then run $command_name again."
+  echo "the disk is full: $(free_room), and $(room_needed). Free some room, then run $command_name again."
 }
 
 # A game that is built starts on a nearly full disk too; a build with work to do would then fail, and says why.
 check_room() {
   local free
-  free=$(free_mb .)
+  free=$(free_mb)
   [[ -z $free ]] || ((free >= room_least_mb)) ||
-    echo "varnholm: only $free MB are free here, and $(room_needed); free some room before it builds anew." >&2
+    echo "varnholm: only $(free_room), and $(room_needed); free some room before it builds anew." >&2
 }
 
 # The part of the log that the failed step wrote, and the part that this run wrote.
@@ -43,14 +67,14 @@ step_failed() {
   local part run line
   part=$(step_part)
   run=$(run_part)
-  if [[ $(free_mb .) -lt $room_least_mb ]] || grep -qE 'No space left on device|enough free space' <<<"$run"; then
+  if [[ $(free_mb) -lt $room_least_mb ]] || grep -qE 'No space left on device|enough free space' <<<"$run"; then
     line=$(room_advice)
   elif grep -q '^FAILED: ' <<<"$part"; then
     compiler_said "$part" >&2
     line=$(grep -m 1 -E ': (fatal )?error: |undefined reference|multiple definition' <<<"$part") || line="a build command failed"
     line="the build stopped at: $(project_paths <<<"$line")"
     [[ $line =~ [.?!]$ ]] || line+="."
-    line+=" If you changed that code, mend it; if not, tell us, with $setup_log. Then run $command_name again."
+    line+=" If you changed that code, mend it; if not, git pull may bring a fix. Then run $command_name again."
   elif line=$(grep -m 1 -A 1 '^CMake Error' <<<"$part" | tail -n 1 | sed 's/^ *//') && [[ -n $line ]]; then
     line="cmake could not set up the build: $line If a package is missing, install it (scripts/packages/ lists them), then run $command_name again."
   elif grep -q 'Could not get lock' <<<"$part"; then

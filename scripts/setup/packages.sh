@@ -46,7 +46,9 @@ install_packages() {
   count=$(wc -w <<<"$missing")
   files=$(printf 'scripts/packages/%s.txt ' "${lists[@]}")
   files=${files% }
-  local ask_root="ask someone who may use sudo to install the packages in $files (grep -hv '^#' $files | xargs sudo apt-get install), then run $command_name again."
+  # Built first, so that whoever installs for us installs them as the set-up does, and removing them stays true.
+  for list in "${lists[@]}"; do debs+=("$(needs_package "$list")"); done
+  local ask_root="ask someone who may use sudo to run $command_name, or to install what it needs in this folder with sudo apt-get install --no-install-recommends ${debs[*]/#"$PWD"/.}; then run $command_name again."
   if ((EUID != 0)); then
     command -v sudo >/dev/null || fail "sudo is not installed, so nothing can be installed for you: $ask_root"
     as_root=(sudo)
@@ -55,7 +57,6 @@ install_packages() {
   step "Installing $count Debian package$( ((count == 1)) || echo s) and what $( ((count == 1)) && echo it needs || echo they need)$through, as ${files// / and } list$( ((${#lists[@]} > 1)) || echo s)"
   # Asked here, so that the password prompt stands on its own line.
   ((EUID == 0)) || sudo -n true 2>/dev/null || sudo -v || fail "sudo refused, so nothing was installed: $ask_root"
-  for list in "${lists[@]}"; do debs+=("$(needs_package "$list")"); done
   # In English, which is what the advice on a failure reads.
   logged "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -q
   logged "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
