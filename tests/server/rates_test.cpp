@@ -1,6 +1,7 @@
 // Hosts that connect, send or shake hands faster than their rates; 127.0.0.2 and up attack, and the honest player on
 // 127.0.0.1 must be served meanwhile. The server's clock stands still, so a rate grows again only when a test says.
 #include <fmt/format.h>
+#include <optional>
 
 #include "client_hello.h"
 #include "net/wire.h"
@@ -157,10 +158,15 @@ TEST_P(TlsRates, AnAddressHasOnlyAFewHandshakesUnderWay) {
 
   halfway[0].Write(hello.substr(10));
   Until([&] { return halfway[0].HasBytes(); });
-  RawSocket fifth(url, attacker);
-  fifth.Write(hello);
-  Until([&] { return fifth.HasBytes(); });
-  EXPECT_FALSE(fifth.WasHungUpOn()) << "the first's signature was made, which made room";
+  // The first's signature makes room once the network thread hears that its step is done, which may come a moment
+  // after the step's bytes: a fifth is let in then, never before.
+  std::optional<RawSocket> fifth;
+  Until([&] {
+    fifth.emplace(url, attacker);
+    fifth->Write(hello);
+    Until([&] { return fifth->HasBytes(); });
+    return !fifth->WasHungUpOn();
+  });
   EXPECT_FALSE(halfway[1].WasHungUpOn());
 }
 
