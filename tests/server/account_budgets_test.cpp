@@ -20,7 +20,7 @@ using namespace testing;
 using nlohmann::json;
 using Api = net::BackendClient;
 
-constexpr auto answerPatience = 30s;
+constexpr auto answerPatience = 120s;  // As long as the fixture waits for anything.
 
 /// One request on a connection of its own, from 127.0.0.`host`.
 class Posted {

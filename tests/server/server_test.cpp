@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto patience = 30s;
+/// Only a hang uses it up: under the sanitizers, on a machine busy with other work, a wide message took over 30 s.
+constexpr auto patience = 120s;
 
 std::string Describe(const net::Properties& properties) {
   std::string text;
