@@ -23,7 +23,10 @@ std::map<std::string, Benchmark>& Benchmarks() {
 
 void PrintUsage(std::FILE* stream) {
   fmt::print(stream, "Usage: varnholm-bench NAME\n\nRuns one benchmark and prints key=value lines.\n\n");
-  for (const auto& [name, benchmark] : Benchmarks()) fmt::print(stream, "  {:10}{}\n", name, benchmark.summary);
+  std::size_t width = 0;
+  for (const auto& [name, benchmark] : Benchmarks()) width = std::max(width, name.size());
+  for (const auto& [name, benchmark] : Benchmarks())
+    fmt::print(stream, "  {:{}}  {}\n", name, width, benchmark.summary);
 }
 
 }  // namespace
