@@ -317,26 +317,22 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
     }
     flushing = !outbox.empty();
     if (!flushing) return;
-    // In parts, so that a client that reads slowly still finishes each write well within a silence limit. The
-    // messages are written from where they are, shared with their other receivers, each with its separator.
+    // In parts, so that a client that reads slowly still finishes each write well within a silence limit.
     std::size_t taken = 0;
-    for (std::size_t bytes = 0; taken < outbox.size() && bytes < gatheredBytes; ++taken) {
-      Queued& queued = outbox[taken];
-      pieces.push_back(asio::buffer(*queued.message));
-      pieces.push_back(asio::buffer(&wire::messageSeparator, 1));
-      bytes += queued.message->size() + 1;
-      inFlight.push_back(std::move(queued));
+    for (; taken < outbox.size() && gathered.size() < gatheredBytes; ++taken) {
+      const Queued& queued = outbox[taken];
+      gathered.append(*queued.message).push_back(wire::messageSeparator);
+      inFlight.emplace_back(queued.sender, queued.message->size() + 1);
     }
     outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(taken));
     writingSince = services.clock.Now();
-    socket.async_write(pieces, bind_front_handler(&ChannelSession::Flushed, shared_from_this()));
+    socket.async_write(asio::buffer(gathered), bind_front_handler(&ChannelSession::Flushed, shared_from_this()));
   }
 
   void Flushed(Failure failure, std::size_t) {
     if (failure) return line->stream.Abort();
     writingSince.reset();
-    for (const auto& [message, sender] : inFlight) {
-      const std::size_t bytes = message->size() + 1;
+    for (const auto& [sender, bytes] : inFlight) {
       if (sender.empty()) {
         ownBytes -= bytes;
         continue;
@@ -345,8 +341,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
       if (const auto share = relayedBy.find(sender); (share->second -= bytes) == 0) relayedBy.erase(share);
     }
     inFlight.clear();
-    pieces.clear();
     line->Hold(Connection::Bytes::Unsent, Budgeted(ownBytes + relayed));
+    std::string().swap(gathered);
     Flush();
   }
 
@@ -363,8 +359,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   WebSocket socket{line->stream};
   beast::flat_buffer buffer;
   std::deque<Queued> outbox;
-  std::vector<Queued> inFlight;  ///< Of the write under way.
-  std::vector<asio::const_buffer> pieces;
+  std::string gathered;
+  std::vector<std::pair<std::string, std::size_t>> inFlight;  ///< What `gathered` holds, by sender.
   std::size_t ownBytes = 0;
   std::size_t relayed = 0;
   std::unordered_map<std::string, std::size_t> relayedBy;
