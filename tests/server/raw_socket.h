@@ -15,6 +15,10 @@ class RawSocket {
   explicit RawSocket(const std::string& url, const char* from = "127.0.0.1") {
     sockaddr_in source{AF_INET, 0, {}};
     inet_pton(AF_INET, from, &source.sin_addr);
+    // The port is chosen at connect, for the whole pair of ends: one chosen at bind may be one that a closed
+    // connection to the same server still holds, and connect would then fail.
+    const int late = 1;
+    setsockopt(descriptor, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
     EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
