@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace server::test {
@@ -22,7 +24,10 @@ class RawSocket {
     EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // A server that cuts a connection at once may do so before connect has returned: that is a hang-up too.
+    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+    resetAtConnect = errno == ECONNRESET;
+    EXPECT_TRUE(resetAtConnect) << "cannot connect from " << from << ": " << std::strerror(errno);
   }
   ~RawSocket() { close(descriptor); }
   RawSocket(const RawSocket&) = delete;
@@ -79,12 +84,14 @@ class RawSocket {
   }
 
   bool WasHungUpOn() const {
+    if (resetAtConnect) return true;
     pollfd state{.fd = descriptor, .events = POLLRDHUP};
     return poll(&state, 1, 0) == 1;
   }
 
  private:
   const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  bool resetAtConnect = false;
 };
 
 }  // namespace server::test
