@@ -16,7 +16,9 @@
 #include "net/wire_constants.h"
 #include "server/accounts/backend.h"
 #include "server/accounts/fair_queue.h"
+#include "server/transport/handshakes.h"
 #include "server/transport/hosts.h"
+#include "server/transport/line.h"
 #include "server/transport/turns.h"
 
 namespace server {
@@ -27,13 +29,10 @@ using namespace std::chrono_literals;
 using beast::bind_front_handler;
 namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
-using RealTime = std::chrono::steady_clock;
 
 constexpr auto tickInterval = 100ms;
 /// How many silence limits a connection gets for its handshake, its next request or its farewell.
 constexpr int patienceInSilenceLimits = 4;
-
-class Handshakes;
 
 struct Services {
   Backend& backend;
@@ -55,137 +54,6 @@ std::string RemoteAddress(const Tcp::endpoint& remote) {
   if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
   return asio::ip::make_network_v6(v6, 64).canonical().to_string();
 }
-
-/// A connection, which is cut when either deadline passes: one on the server's clock, one in real time. Its TLS, if
-/// any, begins with `Handshakes`.
-struct Line final : Connection {
-  Line(Socket socket, std::string address, Hosts& hosts)
-      : Connection(hosts, std::move(address)), stream(std::move(socket), nullptr) {}
-
-  /// While a step of its handshake uses the socket elsewhere, the cut waits for it.
-  void Cut() override {
-    if (stepping) {
-      cutAfterStep = true;
-    } else {
-      stream.Abort();
-    }
-  }
-
-  /// What has begun to arrive must be complete within `time`.
-  void Expect(std::chrono::seconds time) { cutAt = RealTime::now() + time; }
-
-  bool Overdue(net::Millis now, RealTime::time_point realNow) const {
-    return (deadline && now >= *deadline) || (cutAt && realNow >= *cutAt);
-  }
-
-  Stream stream;
-  std::optional<net::Millis> deadline;
-  std::optional<RealTime::time_point> cutAt;
-  /// When the latest bytes came, by the server's clock.
-  net::Millis arrivedAt{};
-  bool stepping = false;
-  bool cutAfterStep = false;
-};
-
-/// TLS handshakes, each step of which runs on threads of their own once its bytes have come: the signature that a
-/// step may make holds up no other work. The threads take the addresses in turn, and the steps after the first, which
-/// sign nothing, before the others; so a flood of handshakes from some hosts keeps another's login near.
-class Handshakes {
- public:
-  Handshakes(ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock, const Log& log,
-             FairQueue::Watch watch)
-      : context(context),
-        signing(std::make_shared<Budget>("TLS handshakes", budgets.handshakes, clock, log)),
-        workers(budgets.handshakeThreads, niceness, std::move(watch)) {}
-  /// Its steps that wait do nothing more.
-  ~Handshakes() { stopping = true; }
-  Handshakes(const Handshakes&) = delete;
-
-  void Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {
-    Owned ssl(SSL_new(context.native_handle()), &SSL_free);
-    Socket& socket = line->stream.next_layer();
-    Failure failure;
-    socket.non_blocking(true, failure);
-    if (!ssl || failure || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) {
-      return done(failure ? failure : Failure(asio::error::no_memory));
-    }
-    if (!signing->TryTake(line->Address(), "")) return done(asio::error::no_buffer_space);
-    SSL_set_accept_state(ssl.get());
-    Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing), Socket::wait_read);
-  }
-
- private:
-  /// Below the network thread, which must never wait for them.
-  static constexpr int niceness = 5;
-  using Owned = std::unique_ptr<SSL, decltype(&SSL_free)>;
-
-  struct Shake {
-    Shake(std::shared_ptr<Line> line, Owned ssl, std::function<void(Failure)> done, std::shared_ptr<Budget> signing)
-        : line(std::move(line)), ssl(std::move(ssl)), done(std::move(done)), signing(signing) {}
-    ~Shake() { Signed(); }
-    Shake(const Shake&) = delete;
-
-    void Signed() {
-      if (signing) std::exchange(signing, nullptr)->Give(line->Address(), "");
-    }
-
-    std::shared_ptr<Line> line;
-    Owned ssl;
-    std::function<void(Failure)> done;
-    /// Until the first step is done. Shared, as what is posted to the network thread may outlive the handshakes.
-    std::shared_ptr<Budget> signing;
-  };
-
-  void Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
-    Socket& socket = shake->line->stream.next_layer();
-    socket.async_wait(what, [this, shake = std::move(shake)](Failure failure) mutable {
-      if (failure) return shake->done(failure);
-      Step(std::move(shake));
-    });
-  }
-
-  void Step(std::shared_ptr<Shake> shake) {
-    Line& line = *shake->line;
-    line.stepping = true;
-    const bool signs = shake->signing != nullptr;
-    workers.Post(line.Address(), !signs, [this, shake = std::move(shake)]() mutable {
-      int result = 0;
-      int error = SSL_ERROR_SSL;
-      if (!stopping) {
-        result = SSL_do_handshake(shake->ssl.get());
-        error = SSL_get_error(shake->ssl.get(), result);
-        ERR_clear_error();
-      }
-      auto executor = shake->line->stream.get_executor();
-      asio::post(executor, [this, shake = std::move(shake), result, error]() mutable {
-        Stepped(std::move(shake), result, error);
-      });
-    });
-  }
-
-  void Stepped(std::shared_ptr<Shake> shake, int result, int error) {
-    Line& line = *shake->line;
-    line.stepping = false;
-    // A hello that came in parts has not reached the signature yet.
-    if (error != SSL_ERROR_WANT_READ || SSL_get_state(shake->ssl.get()) != TLS_ST_BEFORE) shake->Signed();
-    if (std::exchange(line.cutAfterStep, false)) {
-      line.stream.Abort();
-      return shake->done(asio::error::operation_aborted);
-    }
-    if (result == 1) {
-      line.stream.Adopt(shake->ssl.release());
-      return shake->done({});
-    }
-    if (error == SSL_ERROR_WANT_READ) return Await(std::move(shake), Socket::wait_read);
-    if (error == SSL_ERROR_WANT_WRITE) return Await(std::move(shake), Socket::wait_write);
-    shake->done(ssl::error::stream_truncated);
-  }
-
-  ssl::context& context;
-  const std::shared_ptr<Budget> signing;
-  std::atomic<bool> stopping = false;
-  FairQueue workers;
-};
 
 /// What a client that reads leaves waiting for it in passing, which is not counted.
 constexpr std::size_t unbudgetedBacklog = 16 * 1024;

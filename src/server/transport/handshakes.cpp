@@ -1,0 +1,96 @@
+#include "server/transport/handshakes.h"
+
+#include "server/transport/line.h"
+
+namespace server {
+namespace {
+
+using namespace net::transport;
+
+/// Below the network thread, which must never wait for them.
+constexpr int niceness = 5;
+using Owned = std::unique_ptr<SSL, decltype(&SSL_free)>;
+
+}  // namespace
+
+struct Handshakes::Shake {
+  Shake(std::shared_ptr<Line> line, Owned ssl, std::function<void(Failure)> done, std::shared_ptr<Budget> signing)
+      : line(std::move(line)), ssl(std::move(ssl)), done(std::move(done)), signing(signing) {}
+  ~Shake() { Signed(); }
+  Shake(const Shake&) = delete;
+
+  void Signed() {
+    if (signing) std::exchange(signing, nullptr)->Give(line->Address(), "");
+  }
+
+  std::shared_ptr<Line> line;
+  Owned ssl;
+  std::function<void(Failure)> done;
+  /// Until the first step is done. Shared, as what is posted to the network thread may outlive the handshakes.
+  std::shared_ptr<Budget> signing;
+};
+
+Handshakes::Handshakes(ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock, const Log& log,
+                       FairQueue::Watch watch)
+    : context(context),
+      signing(std::make_shared<Budget>("TLS handshakes", budgets.handshakes, clock, log)),
+      workers(budgets.handshakeThreads, niceness, std::move(watch)) {}
+
+void Handshakes::Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {
+  Owned ssl(SSL_new(context.native_handle()), &SSL_free);
+  Socket& socket = line->stream.next_layer();
+  Failure failure;
+  socket.non_blocking(true, failure);
+  if (!ssl || failure || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) {
+    return done(failure ? failure : Failure(asio::error::no_memory));
+  }
+  if (!signing->TryTake(line->Address(), "")) return done(asio::error::no_buffer_space);
+  SSL_set_accept_state(ssl.get());
+  Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing), Socket::wait_read);
+}
+
+void Handshakes::Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
+  Socket& socket = shake->line->stream.next_layer();
+  socket.async_wait(what, [this, shake = std::move(shake)](Failure failure) mutable {
+    if (failure) return shake->done(failure);
+    Step(std::move(shake));
+  });
+}
+
+void Handshakes::Step(std::shared_ptr<Shake> shake) {
+  Line& line = *shake->line;
+  line.stepping = true;
+  const bool signs = shake->signing != nullptr;
+  workers.Post(line.Address(), !signs, [this, shake = std::move(shake)]() mutable {
+    int result = 0;
+    int error = SSL_ERROR_SSL;
+    if (!stopping) {
+      result = SSL_do_handshake(shake->ssl.get());
+      error = SSL_get_error(shake->ssl.get(), result);
+      ERR_clear_error();
+    }
+    auto executor = shake->line->stream.get_executor();
+    asio::post(executor,
+               [this, shake = std::move(shake), result, error]() mutable { Stepped(std::move(shake), result, error); });
+  });
+}
+
+void Handshakes::Stepped(std::shared_ptr<Shake> shake, int result, int error) {
+  Line& line = *shake->line;
+  line.stepping = false;
+  // A hello that came in parts has not reached the signature yet.
+  if (error != SSL_ERROR_WANT_READ || SSL_get_state(shake->ssl.get()) != TLS_ST_BEFORE) shake->Signed();
+  if (std::exchange(line.cutAfterStep, false)) {
+    line.stream.Abort();
+    return shake->done(asio::error::operation_aborted);
+  }
+  if (result == 1) {
+    line.stream.Adopt(shake->ssl.release());
+    return shake->done({});
+  }
+  if (error == SSL_ERROR_WANT_READ) return Await(std::move(shake), Socket::wait_read);
+  if (error == SSL_ERROR_WANT_WRITE) return Await(std::move(shake), Socket::wait_write);
+  shake->done(ssl::error::stream_truncated);
+}
+
+}  // namespace server

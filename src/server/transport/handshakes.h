@@ -1,0 +1,44 @@
+// TLS handshakes, each step of which runs on threads of their own once its bytes have come: the signature that a step
+// may make holds up no other work. The threads take the addresses in turn, and the steps after the first, which sign
+// nothing, before the others; so a flood of handshakes from some hosts keeps another's login near.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "net/clock.h"
+#include "net/transport/stream.h"
+#include "server/accounts/fair_queue.h"
+#include "server/budget.h"
+#include "server/log.h"
+#include "server/transport/budgets.h"
+
+namespace server {
+
+struct Line;
+
+class Handshakes {
+ public:
+  Handshakes(net::transport::ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock,
+             const Log& log, FairQueue::Watch watch);
+  /// Its steps that wait do nothing more.
+  ~Handshakes() { stopping = true; }
+  Handshakes(const Handshakes&) = delete;
+
+  void Begin(const std::shared_ptr<Line>& line, std::function<void(net::transport::Failure)> done);
+
+ private:
+  struct Shake;
+
+  void Await(std::shared_ptr<Shake> shake, net::transport::Socket::wait_type what);
+  void Step(std::shared_ptr<Shake> shake);
+  void Stepped(std::shared_ptr<Shake> shake, int result, int error);
+
+  net::transport::ssl::context& context;
+  const std::shared_ptr<Budget> signing;
+  std::atomic<bool> stopping = false;
+  FairQueue workers;
+};
+
+}  // namespace server
