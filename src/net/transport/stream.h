@@ -1,5 +1,5 @@
 // A TCP socket with or without TLS as one type, so that what runs over it is written and compiled once.
-// This brings in Beast, which is slow to compile: include it only in the two files that speak HTTP.
+// This brings in Beast, which is slow to compile: include it only in the files that speak HTTP.
 #pragma once
 
 #include <fcntl.h>

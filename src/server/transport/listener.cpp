@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <deque>
 #include <thread>
 
 #include <boost/asio/ip/network_v6.hpp>
@@ -16,10 +15,11 @@
 #include "net/wire_constants.h"
 #include "server/accounts/backend.h"
 #include "server/accounts/fair_queue.h"
+#include "server/transport/channel_session.h"
 #include "server/transport/handshakes.h"
 #include "server/transport/hosts.h"
 #include "server/transport/line.h"
-#include "server/transport/turns.h"
+#include "server/transport/services.h"
 
 namespace server {
 namespace {
@@ -31,20 +31,6 @@ namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
 
 constexpr auto tickInterval = 100ms;
-/// How many silence limits a connection gets for its handshake, its next request or its farewell.
-constexpr int patienceInSilenceLimits = 4;
-
-struct Services {
-  Backend& backend;
-  Hub& hub;
-  const net::Clock& clock;
-  const Log& log;
-  net::Millis patience;
-  const TransportBudgets& budgets;
-  Handshakes* handshakes;  ///< Null when plain.
-  Turns turns{log};
-  OncePerMinute deafDropped;
-};
 
 /// Where the connection comes from. One IPv6 host has a /64 network of its own, so that counts as one address.
 std::string RemoteAddress(const Tcp::endpoint& remote) {
@@ -54,191 +40,6 @@ std::string RemoteAddress(const Tcp::endpoint& remote) {
   if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
   return asio::ip::make_network_v6(v6, 64).canonical().to_string();
 }
-
-/// What a client that reads leaves waiting for it in passing, which is not counted.
-constexpr std::size_t unbudgetedBacklog = 16 * 1024;
-
-std::size_t Budgeted(std::size_t backlog) { return backlog > unbudgetedBacklog ? backlog - unbudgetedBacklog : 0; }
-
-/// Kept alive by the hub and by the operations under way.
-class ChannelSession final : public Peer, public std::enable_shared_from_this<ChannelSession> {
- public:
-  ChannelSession(std::shared_ptr<Line> line, Services& services) : line(std::move(line)), services(services) {
-    Configure(socket, wire::maxMessageBytes);
-  }
-
-  void Accept(const http::request<http::string_body>& upgrade) {
-    socket.async_accept(upgrade, bind_front_handler(&ChannelSession::Opened, shared_from_this()));
-  }
-
-  void Send(const Message& message) override {
-    if (closing) return;
-    ownBytes += message->size() + 1;
-    Queue(message, {});
-  }
-
-  void Relay(const Message& message, const std::string& sender) override {
-    if (closing) return;
-    relayedBy[sender] += message->size() + 1;
-    relayed += message->size() + 1;
-    Queue(message, sender);
-  }
-
-  std::size_t Relayed(const std::string& sender) const override {
-    const auto found = relayedBy.find(sender);
-    return found == relayedBy.end() ? 0 : found->second;
-  }
-
-  std::size_t Relayed() const override { return relayed; }
-
-  /// A client that has taken nothing for a silence limit while bytes waited for it.
-  bool Reads() const override {
-    const net::Millis silenceLimit = services.patience / patienceInSilenceLimits;
-    return !writingSince || services.clock.Now() - *writingSince < silenceLimit;
-  }
-
-  void Rest() override { resting = true; }
-
-  void Close() override {
-    closing = true;
-    line->deadline = services.clock.Now() + services.patience;
-    FlushSoon();
-  }
-
-  std::optional<net::Millis> LastArrival() const override {
-    Failure gone;
-    // Bytes that wait to be read came while the server was busy, or held back beyond the address's rates.
-    if (heldBack || line->stream.next_layer().available(gone) > 0) return services.clock.Now();
-    return line->arrivedAt;
-  }
-
- private:
-  void Opened(Failure failure) {
-    if (failure) return;
-    // From here on the hub watches for silence.
-    line->deadline.reset();
-    services.hub.Opened(shared_from_this(), line->Address());
-    ReadNext();
-  }
-
-  /// Part by part, so that what a message holds counts as it arrives.
-  void ReadNext() {
-    heldBack = true;
-    if (std::exchange(resting, false)) {
-      restTimer.expires_after(restTime);
-      return restTimer.async_wait([self = shared_from_this()](Failure failure) {
-        if (!failure) self->ReadNext();
-      });
-    }
-    line->ReadWhenAllowed([self = shared_from_this()] {
-      self->heldBack = false;
-      self->socket.async_read_some(self->buffer, 0, bind_front_handler(&ChannelSession::Received, self));
-    });
-  }
-
-  void Received(Failure failure, std::size_t bytes) {
-    if (!failure) line->Received(bytes, socket.is_message_done() ? 1 : 0);
-    if (!failure && line->Hold(Connection::Bytes::Pending, socket.is_message_done() ? 0 : buffer.size())) {
-      failure = asio::error::no_buffer_space;
-    }
-    if (failure) {
-      line->stream.Abort();
-      return services.hub.Closed(*this);
-    }
-    line->arrivedAt = services.clock.Now();
-    if (!socket.is_message_done()) {
-      if (!line->cutAt) line->Expect(services.budgets.bodyTime);
-      return ReadNext();
-    }
-    line->cutAt.reset();
-    ConsumeMessage(buffer, [&](std::string_view text) {
-      services.turns.Take("a channel message", [&] { services.hub.Received(*this, text, line->arrivedAt); });
-    });
-    ReadNext();
-  }
-
-  /// What others send counts only against their shares, which they are refused beyond; what the server sends on its
-  /// own may pile up to the channel's limit. A client that does not read is dropped either way.
-  void Queue(const Message& message, std::string sender) {
-    const std::size_t backlog = ownBytes + relayed;
-    if (ownBytes > wire::maxBacklogBytes || !Reads() || line->Hold(Connection::Bytes::Unsent, Budgeted(backlog))) {
-      if (const std::size_t drops = services.deafDropped.Count(services.clock.Now())) {
-        services.log(drops == 1 ? "dropped a client that does not read"
-                                : fmt::format("dropped {} clients that do not read since the last such line", drops));
-      }
-      closing = true;
-      return line->stream.Abort();
-    }
-    outbox.push_back({message, std::move(sender)});
-    FlushSoon();
-  }
-
-  /// Waits for the other work that is ready, so that all it has for this peer goes out in one system call.
-  void FlushSoon() {
-    if (std::exchange(flushing, true)) return;
-    asio::post(socket.get_executor(), bind_front_handler(&ChannelSession::Flush, shared_from_this()));
-  }
-
-  void Flush() {
-    if (outbox.empty() && closing) {
-      return socket.async_close(beast::websocket::normal, [self = shared_from_this()](Failure) {});
-    }
-    flushing = !outbox.empty();
-    if (!flushing) return;
-    // In parts, so that a client that reads slowly still finishes each write well within a silence limit.
-    std::size_t taken = 0;
-    for (; taken < outbox.size() && gathered.size() < gatheredBytes; ++taken) {
-      const Queued& queued = outbox[taken];
-      gathered.append(*queued.message).push_back(wire::messageSeparator);
-      inFlight.emplace_back(queued.sender, queued.message->size() + 1);
-    }
-    outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(taken));
-    writingSince = services.clock.Now();
-    socket.async_write(asio::buffer(gathered), bind_front_handler(&ChannelSession::Flushed, shared_from_this()));
-  }
-
-  void Flushed(Failure failure, std::size_t) {
-    if (failure) return line->stream.Abort();
-    writingSince.reset();
-    for (const auto& [sender, bytes] : inFlight) {
-      if (sender.empty()) {
-        ownBytes -= bytes;
-        continue;
-      }
-      relayed -= bytes;
-      if (const auto share = relayedBy.find(sender); (share->second -= bytes) == 0) relayedBy.erase(share);
-    }
-    inFlight.clear();
-    line->Hold(Connection::Bytes::Unsent, Budgeted(ownBytes + relayed));
-    std::string().swap(gathered);
-    Flush();
-  }
-
-  const std::shared_ptr<Line> line;
-  Services& services;
-  struct Queued {
-    Message message;
-    std::string sender;  ///< Empty for the server's own.
-  };
-  static constexpr std::size_t gatheredBytes = 256 * 1024;
-  /// Of a sender beyond its allowance, in real time: as long as a second's worth takes to grow again.
-  static constexpr auto restTime = 1s;
-
-  WebSocket socket{line->stream};
-  beast::flat_buffer buffer;
-  std::deque<Queued> outbox;
-  std::string gathered;
-  std::vector<std::pair<std::string, std::size_t>> inFlight;  ///< What `gathered` holds, by sender.
-  std::size_t ownBytes = 0;
-  std::size_t relayed = 0;
-  std::unordered_map<std::string, std::size_t> relayedBy;
-  std::optional<net::Millis> writingSince;  ///< Of the write under way.
-  asio::steady_timer restTimer{socket.get_executor()};
-  bool heldBack = false;
-  bool resting = false;
-  bool flushing = false;
-  bool closing = false;
-};
 
 /// Answers one request after another, or hands the line over to a channel. Kept alive by the operation under way.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {

@@ -1,0 +1,165 @@
+#include "server/transport/channel_session.h"
+
+#include <fmt/format.h>
+
+#include "net/wire.h"
+#include "net/wire_constants.h"
+#include "server/rooms/hub.h"
+
+namespace server {
+namespace {
+
+using namespace net::transport;
+using beast::bind_front_handler;
+namespace wire = net::wire;
+
+/// What a client that reads leaves waiting for it in passing, which is not counted.
+constexpr std::size_t unbudgetedBacklog = 16 * 1024;
+
+std::size_t Budgeted(std::size_t backlog) { return backlog > unbudgetedBacklog ? backlog - unbudgetedBacklog : 0; }
+
+}  // namespace
+
+ChannelSession::ChannelSession(std::shared_ptr<Line> line, Services& services)
+    : line(std::move(line)), services(services) {
+  Configure(socket, wire::maxMessageBytes);
+}
+
+void ChannelSession::Accept(const http::request<http::string_body>& upgrade) {
+  socket.async_accept(upgrade, bind_front_handler(&ChannelSession::Opened, shared_from_this()));
+}
+
+void ChannelSession::Send(const Message& message) {
+  if (closing) return;
+  ownBytes += message->size() + 1;
+  Queue(message, {});
+}
+
+void ChannelSession::Relay(const Message& message, const std::string& sender) {
+  if (closing) return;
+  relayedBy[sender] += message->size() + 1;
+  relayed += message->size() + 1;
+  Queue(message, sender);
+}
+
+std::size_t ChannelSession::Relayed(const std::string& sender) const {
+  const auto found = relayedBy.find(sender);
+  return found == relayedBy.end() ? 0 : found->second;
+}
+
+bool ChannelSession::Reads() const {
+  const net::Millis silenceLimit = services.patience / patienceInSilenceLimits;
+  return !writingSince || services.clock.Now() - *writingSince < silenceLimit;
+}
+
+void ChannelSession::Close() {
+  closing = true;
+  line->deadline = services.clock.Now() + services.patience;
+  FlushSoon();
+}
+
+std::optional<net::Millis> ChannelSession::LastArrival() const {
+  Failure gone;
+  // Bytes that wait to be read came while the server was busy, or held back beyond the address's rates.
+  if (heldBack || line->stream.next_layer().available(gone) > 0) return services.clock.Now();
+  return line->arrivedAt;
+}
+
+void ChannelSession::Opened(Failure failure) {
+  if (failure) return;
+  // From here on the hub watches for silence.
+  line->deadline.reset();
+  services.hub.Opened(shared_from_this(), line->Address());
+  ReadNext();
+}
+
+void ChannelSession::ReadNext() {
+  heldBack = true;
+  if (std::exchange(resting, false)) {
+    restTimer.expires_after(restTime);
+    return restTimer.async_wait([self = shared_from_this()](Failure failure) {
+      if (!failure) self->ReadNext();
+    });
+  }
+  line->ReadWhenAllowed([self = shared_from_this()] {
+    self->heldBack = false;
+    self->socket.async_read_some(self->buffer, 0, bind_front_handler(&ChannelSession::Received, self));
+  });
+}
+
+void ChannelSession::Received(Failure failure, std::size_t bytes) {
+  if (!failure) line->Received(bytes, socket.is_message_done() ? 1 : 0);
+  if (!failure && line->Hold(Connection::Bytes::Pending, socket.is_message_done() ? 0 : buffer.size())) {
+    failure = asio::error::no_buffer_space;
+  }
+  if (failure) {
+    line->stream.Abort();
+    return services.hub.Closed(*this);
+  }
+  line->arrivedAt = services.clock.Now();
+  if (!socket.is_message_done()) {
+    if (!line->cutAt) line->Expect(services.budgets.bodyTime);
+    return ReadNext();
+  }
+  line->cutAt.reset();
+  ConsumeMessage(buffer, [&](std::string_view text) {
+    services.turns.Take("a channel message", [&] { services.hub.Received(*this, text, line->arrivedAt); });
+  });
+  ReadNext();
+}
+
+void ChannelSession::Queue(const Message& message, std::string sender) {
+  const std::size_t backlog = ownBytes + relayed;
+  if (ownBytes > wire::maxBacklogBytes || !Reads() || line->Hold(Connection::Bytes::Unsent, Budgeted(backlog))) {
+    if (const std::size_t drops = services.deafDropped.Count(services.clock.Now())) {
+      services.log(drops == 1 ? "dropped a client that does not read"
+                              : fmt::format("dropped {} clients that do not read since the last such line", drops));
+    }
+    closing = true;
+    return line->stream.Abort();
+  }
+  outbox.push_back({message, std::move(sender)});
+  FlushSoon();
+}
+
+void ChannelSession::FlushSoon() {
+  if (std::exchange(flushing, true)) return;
+  asio::post(socket.get_executor(), bind_front_handler(&ChannelSession::Flush, shared_from_this()));
+}
+
+void ChannelSession::Flush() {
+  if (outbox.empty() && closing) {
+    return socket.async_close(beast::websocket::normal, [self = shared_from_this()](Failure) {});
+  }
+  flushing = !outbox.empty();
+  if (!flushing) return;
+  // In parts, so that a client that reads slowly still finishes each write well within a silence limit.
+  std::size_t taken = 0;
+  for (; taken < outbox.size() && gathered.size() < gatheredBytes; ++taken) {
+    const Queued& queued = outbox[taken];
+    gathered.append(*queued.message).push_back(wire::messageSeparator);
+    inFlight.emplace_back(queued.sender, queued.message->size() + 1);
+  }
+  outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(taken));
+  writingSince = services.clock.Now();
+  socket.async_write(asio::buffer(gathered), bind_front_handler(&ChannelSession::Flushed, shared_from_this()));
+}
+
+void ChannelSession::Flushed(Failure failure, std::size_t) {
+  if (failure) return line->stream.Abort();
+  writingSince.reset();
+  for (const auto& [sender, bytes] : inFlight) {
+    if (sender.empty()) {
+      ownBytes -= bytes;
+      continue;
+    }
+    relayed -= bytes;
+    if (const auto share = relayedBy.find(sender); (share->second -= bytes) == 0) relayedBy.erase(share);
+  }
+  inFlight.clear();
+  line->Hold(Connection::Bytes::Unsent, Budgeted(ownBytes + relayed));
+  std::string().swap(gathered);
+  Flush();
+}
+
+}  // namespace server
