@@ -3,11 +3,14 @@
 #include "engine/ui/event_system.h"
 #include "game/core/ui/confirm_popup.h"
 #include "game/core/ui/i_ui_manager.h"
+#include "game/core/ui/menu_info_popup.h"
+#include "game/screens/match/result_popup.h"
 #include "game/screens/match_screens_test.h"
 #include "game/screens/menu/menu_page.h"
 #include "game/screens/social/friends_panel.h"
 #include "game/screens/social/new_friend_panel.h"
 #include "game/services/i_backend_manager.h"
+#include "game/services/i_sharing_manager.h"
 
 namespace game {
 namespace {
@@ -36,6 +39,20 @@ TEST_F(EscapeKey, ClosesThePopupOnTopThenPressesTheMatchsHomeButton) {
   Escape();
   EXPECT_FALSE(Shown(exit)) << "and the question that it asks goes back";
   EXPECT_EQ(SceneName(), "Gameplay");
+}
+
+TEST_F(EscapeKey, ClosesTheShareNoticeThenLeavesTheResultsAsTheirOkWould) {
+  const std::string result = "Canvas/ResultPopup";
+  GetUIClass<ResultPopup>()->SetResult(RoundResult::WIN, "1 m", 3, 2, 1, 2, {});
+  MM::UIManager().ShowPopup(ResultPopup::key);
+  Click(result + "/Background/Button_Share");
+  Step(0.5f);
+  ASSERT_TRUE(Shown("Canvas/ShareNotice"));
+  Escape();
+  EXPECT_FALSE(Shown("Canvas/ShareNotice"));
+  EXPECT_TRUE(Shown(result)) << "Only the notice on top closes";
+  Escape();
+  Until("Canvas/MenuPage");
 }
 
 TEST_F(EscapeKey, ClosesAHerosCardBeforeItAsksToLeave) {
@@ -140,6 +157,11 @@ TEST_F(EscapeKeyOverTheMenu, ClosesTheOnePopupOnTopAsItsWayBackWould) {
          MM::UIManager().ShowPopup(UIElementEnum::POPUP_CONFIRM);
        },
        "Canvas/ConfirmPopup", page},
+      {"message's OK", [] { GetUIClass<MenuInfoPopup>()->SetData("Sent", "Your request is on its way.", "OK"); },
+       "Canvas/MenuInfoPopup", page},
+      {"bought cosmetic's OK", [] { MM::UIManager().ShowPopup(UIElementEnum::POPUP_GOT_PRODUCT); },
+       "Canvas/YouBoughtPopup", page},
+      {"share notice", [] { MM::SharingManager().ShareImageWithText(); }, "Canvas/ShareNotice", page},
   };
   const int crowns = MM::BackendManager().Crowns();
   for (const Case& one : cases) {

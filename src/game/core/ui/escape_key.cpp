@@ -57,6 +57,11 @@ ui::Button* UsableButton(const Object& object, Cover cover = Cover::Stops) {
   return button && button->IsUsable() && (cover == Cover::Ignored || IsReachable(object)) ? button : nullptr;
 }
 
+bool IsWayOut(const Object& object, std::span<const std::string_view> names) {
+  if (object.Tag() == answerTag) return false;
+  return object.Tag() == wayOutTag || std::ranges::find(names, object.Name()) != names.end();
+}
+
 /// The one drawn last among the shown ones below, so that a question over the popup's own window comes first.
 ui::Button* TopmostButton(const Object& object, std::span<const std::string_view> names, Cover cover) {
   ui::Button* found = nullptr;
@@ -64,8 +69,7 @@ ui::Button* TopmostButton(const Object& object, std::span<const std::string_view
     if (!child->IsActive()) continue;
     if (ui::Button* below = TopmostButton(*child, names, cover)) {
       found = below;
-    } else if (ui::Button* button = UsableButton(*child, cover);
-               button && child->Tag() != answerTag && std::ranges::find(names, child->Name()) != names.end()) {
+    } else if (ui::Button* button = UsableButton(*child, cover); button && IsWayOut(*child, names)) {
       found = button;
     }
   }
