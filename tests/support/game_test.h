@@ -40,11 +40,10 @@ class GameTest : public testing::Test, protected app::Driver {
     AwaitMenu();
   }
 
-  /// Sends the name from the first run's popup, and waits for the answers.
+  /// Sends the name from the first run's popup, as Enter does, and waits for the answers.
   void EnterName(const std::string& name) {
     Click("Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/Image_InputFieldNameBack/InputField_Name");
     Type(name);
-    Click("Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/Button_Ok");
     Step(0.5f);
     AwaitAnswers();
   }

@@ -116,7 +116,6 @@ class RemotePlayer {
   void SignUp(const std::string& name) {
     const std::string form = "Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/";
     Fill(form + "Image_InputFieldNameBack/InputField_Name", name);
-    Click(form + "Button_Ok");
     Until("Canvas/ChooseNamePopup/Panel_ChooseIcon");
     UntilGone("Canvas/WaitPopUp");
     Restart();

@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/core/helper_settings.h"
+#include "game/core/i_data_manager.h"
 #include "game/screens/menu/solo_game.h"
 #include "game/screens/social/credentials_form.h"
 #include "game/screens/social/mail_popup.h"
@@ -150,6 +153,48 @@ TEST_F(Social, AConversationShowsItsOwnMessagesLiterallyAndMarksThemRead) {
   EXPECT_THAT(Texts(lines, ""),
               ElementsAre("Ada: Yes", testing::StartsWith("Bob: Still"), "Bob: <size=90>Hello</size>"));
   ExpectLegibleAtEveryShape();
+}
+
+// A dialog of one field and one button to send it: Enter in the field is that button. Each starts the game again,
+// which a friend's client would not outlive, so the friend comes last.
+TEST_F(Social, EnterInADialogOfOneFieldPressesItsButton) {
+  const std::string messages = safeArea + "Panel_Messages/";
+  struct Case {
+    std::string name;
+    std::function<void()> open;
+    std::string field;
+    std::function<bool()> sent;
+  };
+  const Case cases[] = {
+      {"name",
+       [&] {
+         MM::DataManager().Set(StorageDataField::NAME, "");
+         Restart();
+         Until("Canvas/ChooseNamePopup");
+       },
+       "Canvas/ChooseNamePopup/Panel_Back/Panel_CooseName/Image_InputFieldNameBack/InputField_Name",
+       [] {
+         return !Shown("Canvas/ChooseNamePopup") && MM::DataManager().GetString(StorageDataField::NAME) == "Hello";
+       }},
+      {"chat",
+       [&] {
+         Restart();
+         AwaitMenu();
+         AddFriend("Bob");
+         OpenFriends();
+         Tap(friendRows + "/#1/Button_Message");
+       },
+       messages + "Image_InputFieldMessageBack/InputField_Message",
+       [&] { return Text(messages + "ScrollRect_Messages/VerticalLayoutGroup_Messages/#0") == "Hello: Hello"; }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    one.open();
+    Click(one.field);
+    Type("Hello");
+    Settle();
+    EXPECT_TRUE(one.sent());
+  }
 }
 
 TEST_F(Social, AMessageInTheFrameThatLeavesTheMenuIsHarmless) {

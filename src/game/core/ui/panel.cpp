@@ -1,6 +1,7 @@
 #include "game/core/ui/panel.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "game/core/i_sound_manager.h"
@@ -45,6 +46,12 @@ void Panel::OnDismiss(std::string_view path, Action action) {
   OnPress("Image_Fade", [this, action] {
     PlayButtonSound();
     action.call(*this);
+  });
+}
+
+void Panel::OnEnter(std::string_view field, std::string_view button) {
+  Part<ui::InputField>(field)->onSubmit.Subscribe(*this, [pressed = Part<ui::Button>(button)](const std::string&) {
+    if (pressed->IsUsable()) pressed->onClick();
   });
 }
 

@@ -58,6 +58,8 @@ class Panel : public Trackable {
   void OnPress(std::string_view path, Action action);
   /// The button at `path` and a press on the backdrop "Image_Fade" both play the press sound and then act.
   void OnDismiss(std::string_view path, Action action);
+  /// Enter in the field at `field` is a click on the button at `button`, while a click could press it.
+  void OnEnter(std::string_view field, std::string_view button);
 
  private:
   ObjectRef _root;

@@ -80,6 +80,7 @@ void ChooseNamePopup::Init() {
     MM::UIManager().ShowPopup(UIElementEnum::POPUP_RETRIEVE_DATA);
   });
   Part<ui::InputField>(inputName)->onEndEdit.Subscribe(*this, &ChooseNamePopup::OnEndEditName);
+  OnEnter(inputName, buttonOk);
 }
 
 void ChooseNamePopup::Show() {

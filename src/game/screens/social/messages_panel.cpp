@@ -19,8 +19,9 @@ constexpr char ownLine[] = "ScrollRect_Messages/VerticalLayoutGroup_Messages/Tex
 
 MessagesPanel::MessagesPanel(ObjectRef root) : Panel(std::move(root)) {
   OnClick("Button_Send", &MessagesPanel::Send);
+  OnEnter(inputMessage, "Button_Send");
+  // The next line is typed at once.
   Part<ui::InputField>(inputMessage)->onSubmit.Subscribe(*this, [this](const std::string&) {
-    Send();
     Part<ui::InputField>(inputMessage)->Focus();
   });
 }
