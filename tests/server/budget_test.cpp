@@ -94,6 +94,25 @@ TEST(Allowance, GoesOnForQuietAddressesOnceTheTotalIsSpentAndGrowsBackWithTime) 
   EXPECT_TRUE(bytes.Allows("b"));
 }
 
+TEST(Allowance, OfTwoRatesHoldsBackByEitherAndSaysWhich) {
+  net::ManualClock clock;
+  Logged logged;
+  Allowance reads({{"bytes", {.perAddress = 1000}, 4}, {"messages", {.perAddress = 10}, 2}}, clock, logged.Into());
+  EXPECT_EQ(reads.Spend("a", {3999, 19}), std::nullopt) << "a burst of each, all but one";
+  EXPECT_EQ(reads.Spend("a", {1, 0}), 0u);
+  EXPECT_EQ(reads.Refusing("a"), 0u);
+  EXPECT_EQ(reads.Spend("b", {10, 20}), 1u);
+  EXPECT_EQ(reads.Refusing("c"), std::nullopt);
+
+  clock.Advance(1s);
+  EXPECT_EQ(reads.Refusing("a"), std::nullopt) << "each grew back at its own rate";
+  EXPECT_EQ(reads.Spend("b", {0, 0}), std::nullopt);
+  EXPECT_EQ(reads.Spend("b", {0, 10}), 1u);
+  reads.LogRefusal("b", 1);
+  EXPECT_THROW(reads.Require("b"), Refusal);
+  EXPECT_THAT(logged.lines, testing::ElementsAre("refused messages to b")) << "once a minute";
+}
+
 TEST(OncePerMinute, LetsTheFirstThroughThenOneLineAMinuteWithTheCountSince) {
   OncePerMinute lines;
   const std::vector<std::pair<std::chrono::seconds, std::size_t>> counts{{0s, 1},  {10s, 0},  {59s, 0}, {60s, 3},

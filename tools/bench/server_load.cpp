@@ -21,50 +21,33 @@ constexpr int linkThreads = 3;
 constexpr int connectsAtOnce = 500;
 constexpr std::string_view recordStart = R"("record":")";
 
+/// One account creates every room here and 10,000 channels come from one address, which the budgets and rates would
+/// refuse beyond a few: each is lifted far above what this load makes.
+std::vector<std::string> WithoutBudgets(std::vector<std::string> arguments) {
+  constexpr std::string_view counts[] = {"--rooms-per-address",
+                                         "--rooms-per-account",
+                                         "--connections-per-address",
+                                         "--new-connections-per-address",
+                                         "--new-connections",
+                                         "--received-kb-per-address",
+                                         "--received-mb",
+                                         "--messages-per-address",
+                                         "--messages",
+                                         "--sent-messages-per-connection",
+                                         "--sent-messages-per-address",
+                                         "--sent-messages-per-account"};
+  constexpr std::string_view sizes[] = {"--sent-bytes-per-connection", "--sent-bytes-per-address",
+                                        "--sent-bytes-per-account", "--backlog-share"};
+  for (const std::string_view option : counts) arguments.insert(arguments.end(), {std::string(option), "100000000"});
+  for (const std::string_view option : sizes) arguments.insert(arguments.end(), {std::string(option), "100GB"});
+  return arguments;
+}
+
 }  // namespace
 
 ServerLoad::ServerLoad(OnWritten onWritten)
     : onWritten(std::move(onWritten)),
-      // One account creates every room here and 10,000 channels come from one address, which the budgets and rates
-      // would refuse beyond a few.
-      process({"--listen",
-               "127.0.0.1:0",
-               "--data",
-               folder.Path(),
-               "--silence-limit",
-               "600",
-               "--rooms-per-address",
-               "100000",
-               "--rooms-per-account",
-               "100000",
-               "--connections-per-address",
-               "20000",
-               "--new-connections-per-address",
-               "1000000",
-               "--new-connections",
-               "1000000",
-               "--received-kb-per-address",
-               "100000000",
-               "--received-mb",
-               "100000",
-               "--messages-per-address",
-               "100000000",
-               "--messages",
-               "100000000",
-               "--sent-messages-per-connection",
-               "100000000",
-               "--sent-messages-per-address",
-               "100000000",
-               "--sent-messages-per-account",
-               "100000000",
-               "--sent-bytes-per-connection",
-               "100GB",
-               "--sent-bytes-per-address",
-               "100GB",
-               "--sent-bytes-per-account",
-               "100GB",
-               "--backlog-share",
-               "100GB"}) {
+      process(WithoutBudgets({"--listen", "127.0.0.1:0", "--data", folder.Path(), "--silence-limit", "600"})) {
   server::AllowAllOpenFiles();
   for (int i = 0; i < linkThreads; ++i) links.push_back(net::OpenNetworkLink({process.Url()}));
   for (int i = 0; i < roomSize; ++i) {

@@ -9,24 +9,23 @@ namespace {
 constexpr const char* onChannel = "on your connection";
 constexpr const char* forAccount = "for your account";
 
-Limits Each(std::size_t perSecond) { return {.perAddress = perSecond}; }
+std::vector<Allowance::Rate> Rates(std::size_t messages, std::size_t bytes) {
+  return {{"messages to others", {.perAddress = messages}}, {"bytes to others", {.perAddress = bytes}}};
+}
 
 }  // namespace
 
 Outflow::Outflow(const RoomBudgets& budgets, const net::Clock& clock, const Log& log)
     : backlogShare(budgets.backlogShare),
       shareRefusals("room in what waits for a slow reader", clock, log),
-      messagesByChannel("messages to others", Each(budgets.sentMessages.perChannel), clock, log, 1, onChannel),
-      messagesByAddress("messages to others", Each(budgets.sentMessages.perAddress), clock, log),
-      messagesByAccount("messages to others", Each(budgets.sentMessages.perAccount), clock, log, 1, forAccount),
-      bytesByChannel("bytes to others", Each(budgets.sentBytes.perChannel), clock, log, 1, onChannel),
-      bytesByAddress("bytes to others", Each(budgets.sentBytes.perAddress), clock, log),
-      bytesByAccount("bytes to others", Each(budgets.sentBytes.perAccount), clock, log, 1, forAccount) {}
+      byChannel(Rates(budgets.sentMessages.perChannel, budgets.sentBytes.perChannel), clock, log, onChannel),
+      byAddress(Rates(budgets.sentMessages.perAddress, budgets.sentBytes.perAddress), clock, log),
+      byAccount(Rates(budgets.sentMessages.perAccount, budgets.sentBytes.perAccount), clock, log, forAccount) {}
 
 void Outflow::Require(const Visitor& sender) try {
-  for (Allowance* allowance : {&messagesByChannel, &bytesByChannel}) allowance->Require(sender.channel);
-  for (Allowance* allowance : {&messagesByAddress, &bytesByAddress}) allowance->Require(sender.address);
-  for (Allowance* allowance : {&messagesByAccount, &bytesByAccount}) allowance->Require(sender.account.id);
+  byChannel.Require(sender.channel);
+  byAddress.Require(sender.address);
+  byAccount.Require(sender.account.id);
 } catch (const Refusal&) {
   sender.peer->Rest();
   throw;
@@ -45,14 +44,10 @@ void Outflow::Require(const Visitor& sender, std::size_t bytes, std::span<Peer* 
 }
 
 void Outflow::Send(const Visitor& sender, const Message& message, std::span<Peer* const> receivers) {
-  const std::size_t copies = receivers.size();
-  const std::size_t bytes = copies * message->size();
-  messagesByChannel.Spend(sender.channel, copies);
-  messagesByAddress.Spend(sender.address, copies);
-  messagesByAccount.Spend(sender.account.id, copies);
-  bytesByChannel.Spend(sender.channel, bytes);
-  bytesByAddress.Spend(sender.address, bytes);
-  bytesByAccount.Spend(sender.account.id, bytes);
+  const Allowance::Amounts copies{receivers.size(), receivers.size() * message->size()};
+  byChannel.Spend(sender.channel, copies);
+  byAddress.Spend(sender.address, copies);
+  byAccount.Spend(sender.account.id, copies);
   for (Peer* receiver : receivers) receiver->Relay(message, sender.account.id);
 }
 

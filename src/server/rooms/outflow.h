@@ -26,8 +26,8 @@ class Outflow {
  private:
   const std::size_t backlogShare;
   RefusalLog shareRefusals;
-  Allowance messagesByChannel, messagesByAddress, messagesByAccount;
-  Allowance bytesByChannel, bytesByAddress, bytesByAccount;
+  /// Of messages and bytes, counted together.
+  Allowance byChannel, byAddress, byAccount;
 };
 
 }  // namespace server

@@ -41,12 +41,13 @@ Connection::~Connection() { hosts.Leave(*this); }
 std::optional<net::Error> Connection::Hold(Bytes kind, std::size_t bytes) { return hosts.Hold(*this, kind, bytes); }
 
 void Connection::Received(std::size_t bytes, std::size_t messages) {
-  hosts.receivedBytes.Spend(address, bytes);
-  hosts.messages.Spend(address, messages);
+  mayReadOn = !hosts.received.Spend(address, {bytes, messages});
 }
 
 void Connection::ReadWhenAllowed(std::function<void()> read) {
-  if (hosts.MayRead(address, true)) return read();
+  // Once held back, the address is looked at again, as its allowance may have grown since. Else what was found as the
+  // last bytes were counted saves a look: were it old, one more read would come, and be counted as any other.
+  if (std::exchange(mayReadOn, false) || hosts.MayRead(address, true)) return read();
   hosts.waiting[address].push_back(std::move(read));
 }
 
@@ -58,8 +59,9 @@ Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log
       bytes{Budget("unfinished requests", budgets.pendingBytes, clock, log),
             Budget("bytes unsent to clients that do not read", budgets.unsentBytes, clock, log)},
       newConnections("new connections", budgets.newConnections, clock, log, TransportBudgets::connectionBurstSeconds),
-      receivedBytes("bytes beyond the rate", budgets.receivedBytes, clock, log, TransportBudgets::receivedBurstSeconds),
-      messages("messages beyond the rate", budgets.messages, clock, log, TransportBudgets::messageBurstSeconds) {
+      received({{"bytes beyond the rate", budgets.receivedBytes, TransportBudgets::receivedBurstSeconds},
+                {"messages beyond the rate", budgets.messages, TransportBudgets::messageBurstSeconds}},
+               clock, log) {
   if (const std::size_t total = connections.Limit().total; total < budgets.connections.total) {
     log(fmt::format("the open-file limit allows only {} connections; raise it to serve more", total));
   }
@@ -117,12 +119,9 @@ std::optional<net::Error> Hosts::Hold(Connection& connection, Connection::Bytes 
 }
 
 bool Hosts::MayRead(const std::string& address, bool logWait) {
-  for (Allowance* allowance : {&receivedBytes, &messages}) {
-    if (allowance->Allows(address)) continue;
-    if (logWait) allowance->LogRefusal(address);
-    return false;
-  }
-  return true;
+  const Allowance::Refused refused = received.Refusing(address);
+  if (refused && logWait) received.LogRefusal(address, *refused);
+  return !refused;
 }
 
 void Hosts::Tick() {

@@ -39,7 +39,7 @@ class Connection {
   /// Counts what was read from it.
   void Received(std::size_t bytes, std::size_t messages);
   /// Reads on at once when its address may send more, else once it may: `read` is called on the network thread,
-  /// from `Hosts::Tick`.
+  /// from `Hosts::Tick`. Right after `Received`, what that found is taken as it stands.
   void ReadWhenAllowed(std::function<void()> read);
 
   /// Ends whatever is under way on it.
@@ -53,6 +53,8 @@ class Connection {
   std::uint64_t serial = 0;
   std::array<std::size_t, 2> held{};
   bool admitted = false;
+  /// Its address might read on when the last bytes were counted.
+  bool mayReadOn = false;
 };
 
 class Hosts {
@@ -91,8 +93,8 @@ class Hosts {
   Budget connections;
   std::array<Budget, 2> bytes;
   Allowance newConnections;
-  Allowance receivedBytes;
-  Allowance messages;
+  /// Bytes and messages, counted together as they arrive together.
+  Allowance received;
   std::unordered_map<std::string, Newest> byAddress;
   std::uint64_t nextSerial = 0;
   /// Last, as what waits holds connections, which leave as it goes.
