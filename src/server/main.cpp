@@ -113,6 +113,12 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
                   "Threads for TLS handshakes, which take the addresses in turn")
       ->check(CLI::Range(1, 64))
       ->capture_default_str();
+  program
+      .add_option("--parse-threads", budgets.parseThreads,
+                  fmt::format("Threads that parse channel messages over {} KB, which take the addresses in turn",
+                              server::TransportBudgets::parsedAsideBytes / 1024))
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
   addSeconds("--header-seconds", budgets.headerTime, "Seconds in which a request's headers must arrive");
   addSeconds("--body-seconds", budgets.bodyTime,
              "Seconds in which the rest of a request, or of a channel message, must arrive");

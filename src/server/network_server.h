@@ -27,10 +27,12 @@ struct NetworkServerOptions {
   TransportBudgets budgets;
   Log log = LogNothing;
   AccountBudgets accounts;
-  /// For tests: what waits for the disk, for a password's hash and for a step of a TLS handshake.
+  /// For tests: what waits for the disk, for a password's hash, for a step of a TLS handshake and for a large channel
+  /// message's parsing.
   FairQueue::Watch watchDisk;
   FairQueue::Watch watchPasswordChecks;
   FairQueue::Watch watchHandshakes;
+  FairQueue::Watch watchParsing;
 };
 
 class NetworkServer {

@@ -103,6 +103,30 @@ TEST_P(Rates, AnAddressThatSendsTooManyMessagesIsReadMoreSlowly) {
   AwaitWhileTimePasses(flooder, told, "pong", pings);
 }
 
+TEST_P(Rates, ALargeMessageIsParsedAsideWhileOthersAreServedAndKeepsItsPlaceInItsChannel) {
+  const auto gate = std::make_shared<WorkGate>();
+  options.watchParsing = WorkGate::Watching(gate);
+  StartServer();
+  Player& ann = From(attacker);
+  Create(ann);
+  Player& bob = Online();
+  ASSERT_TRUE(Join(bob));
+  const int annNumber = ann.rooms.OwnMember()->number;
+  const int bobNumber = bob.rooms.OwnMember()->number;
+  const std::string large(TransportBudgets::parsedAsideBytes * 4, 'x');
+  {
+    const WorkGate::Held held(*gate);
+    ann.rooms.RaiseEvent(1, {large}, {bobNumber});
+    ann.rooms.RaiseEvent(2, {"after"}, {bobNumber});
+    Until([&] { return gate->Queued(attacker) == 1; });
+    EXPECT_THAT(Told(bob), Not(Contains(HasSubstr("raised")))) << "Bob is served, and nothing of Ann's overtakes";
+  }
+  Until([&] { return bob.told.size() >= 2; });
+  EXPECT_THAT(bob.told, ElementsAre(fmt::format("{} raised 1 '{}'", annNumber, large),
+                                    fmt::format("{} raised 2 'after'", annNumber)));
+  EXPECT_THAT(gate->Started(), ElementsAre(attacker)) << "the small one is parsed at once";
+}
+
 using TlsRates = ServerTest;
 INSTANTIATE_TEST_SUITE_P(On, TlsRates, Values(Way::Tls), PrintToStringParamName());
 

@@ -42,16 +42,25 @@ void Hub::Opened(std::shared_ptr<Peer> peer, std::string address) {
 }
 
 void Hub::Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt) {
+  Received(
+      peer, [text] { return Parse(text); }, arrivedAt);
+}
+
+void Hub::Received(const Peer& peer, const std::function<wire::Json()>& parse, std::optional<net::Millis> arrivedAt) {
   const auto found = visitors.find(&peer);
   if (found == visitors.end() || found->second->dismissed) return;
   Visitor& visitor = *found->second;
   visitor.heardAt = arrivedAt.value_or(clock.Now());
   try {
-    if (text.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
-    Handle(visitor, wire::Parse(text));
+    Handle(visitor, parse());
   } catch (const wire::Malformed& malformed) {
     Dismiss(visitor, DisconnectCause::ConnectionLost, malformed.what());
   }
+}
+
+wire::Json Hub::Parse(std::string_view text) {
+  if (text.size() > wire::maxMessageBytes) throw wire::Malformed("too large");
+  return wire::Parse(text);
 }
 
 void Hub::Closed(const Peer& peer) {

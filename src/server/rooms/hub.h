@@ -2,6 +2,7 @@
 // sends messages, all on one thread, and knows no socket.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -38,6 +39,10 @@ class Hub {
   /// A bad message ends its own channel and nothing else. Without the time when its last bytes came, it counts from
   /// now.
   void Received(const Peer& peer, std::string_view text, std::optional<net::Millis> arrivedAt = std::nullopt);
+  /// The same for a message parsed elsewhere: `parse` hands over what `Parse` made of it, or throws what it threw.
+  void Received(const Peer& peer, const std::function<nlohmann::json()>& parse, std::optional<net::Millis> arrivedAt);
+  /// A message's text as the hub reads it. Throws `wire::Malformed`. Safe on any thread.
+  static nlohmann::json Parse(std::string_view text);
   void Closed(const Peer& peer);
 
   /// Lets time pass. Cheap to call often.

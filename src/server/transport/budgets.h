@@ -39,6 +39,11 @@ struct TransportBudgets {
   static constexpr int messageBurstSeconds = 2;
   /// Threads for the steps of TLS handshakes, each of which may sign with the key. They take the addresses in turn.
   int handshakeThreads = 2;
+  /// Threads that parse the channel messages over `parsedAsideBytes`, which take the addresses in turn; so a stream of
+  /// large messages from many hosts holds up neither the network thread nor another's large message for long.
+  int parseThreads = 1;
+  /// The game's notices are at most a few dozen kilobytes; what is smaller is parsed at once, on the network thread.
+  static constexpr std::size_t parsedAsideBytes = 16 * 1024;
   /// TLS handshakes whose first step, which signs, waits or runs; beyond it a new connection is closed at once. Eight
   /// players behind one address who reconnect together make 24, half of it. In all, the connections bound them: a total
   /// of its own would let a crowd of hosts lock out another's login, where the threads' turns keep it near.

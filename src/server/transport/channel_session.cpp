@@ -88,8 +88,11 @@ void ChannelSession::ReadNext() {
 }
 
 void ChannelSession::Received(Failure failure, std::size_t bytes) {
-  if (!failure) line->Received(bytes, socket.is_message_done() ? 1 : 0);
-  if (!failure && line->Hold(Connection::Bytes::Pending, socket.is_message_done() ? 0 : buffer.size())) {
+  const bool done = !failure && socket.is_message_done();
+  if (!failure) line->Received(bytes, done ? 1 : 0);
+  // A large message holds its bytes until it has been parsed and handled.
+  const bool aside = done && buffer.size() > TransportBudgets::parsedAsideBytes;
+  if (!failure && line->Hold(Connection::Bytes::Pending, done && !aside ? 0 : buffer.size())) {
     failure = asio::error::no_buffer_space;
   }
   if (failure) {
@@ -102,9 +105,37 @@ void ChannelSession::Received(Failure failure, std::size_t bytes) {
     return ReadNext();
   }
   line->cutAt.reset();
+  if (aside) return ParseAside();
   ConsumeMessage(buffer, [&](std::string_view text) {
     services.turns.Take("a channel message", [&] { services.hub.Received(*this, text, line->arrivedAt); });
   });
+  ReadNext();
+}
+
+void ChannelSession::ParseAside() {
+  // It came, and waits for no more of the client's bytes.
+  heldBack = true;
+  // Lets go of the session before it ends, which must not go on another thread.
+  auto job = [self = shared_from_this(), text = std::exchange(buffer, {})]() mutable {
+    Parsed parsed;
+    try {
+      parsed.message = Hub::Parse({static_cast<const char*>(text.data().data()), text.size()});
+    } catch (...) {
+      parsed.fault = std::current_exception();
+    }
+    const auto executor = self->socket.get_executor();
+    asio::post(executor, [self = std::move(self), parsed = std::move(parsed)]() mutable { self->Handle(parsed); });
+  };
+  services.parsers.Post(line->Address(), false, std::move(job));
+}
+
+void ChannelSession::Handle(Parsed& parsed) {
+  line->Hold(Connection::Bytes::Pending, 0);
+  const auto handOver = [&] {
+    if (parsed.fault) std::rethrow_exception(parsed.fault);
+    return std::move(parsed.message);
+  };
+  services.turns.Take("a channel message", [&] { services.hub.Received(*this, handOver, line->arrivedAt); });
   ReadNext();
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,6 +43,14 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   /// Part by part, so that what a message holds counts as it arrives.
   void ReadNext();
   void Received(Failure failure, std::size_t bytes);
+  /// Parses the large message that was read on a thread of the parsers, then hands it to the hub. The channel reads
+  /// nothing more meanwhile, so that its messages keep their order.
+  void ParseAside();
+  struct Parsed {
+    nlohmann::json message;
+    std::exception_ptr fault;
+  };
+  void Handle(Parsed& parsed);
   /// What others send counts only against their shares, which they are refused beyond; what the server sends on its
   /// own may pile up to the channel's limit. A client that does not read is dropped either way.
   void Queue(const Message& message, std::string sender);

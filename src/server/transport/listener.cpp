@@ -31,6 +31,8 @@ namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
 
 constexpr auto tickInterval = 100ms;
+/// The niceness that the parsers add, as the network thread must never wait for them.
+constexpr int belowTheNetworkThread = 5;
 
 /// Where the connection comes from. One IPv6 host has a /64 network of its own, so that counts as one address.
 std::string RemoteAddress(const Tcp::endpoint& remote) {
@@ -184,8 +186,9 @@ class Listener::Port {
 
   void Start(Backend& backend, Hub& hub) {
     if (tls) handshakes.emplace(*tls, options.budgets, clock, options.log, options.watchHandshakes);
+    parsers.emplace(options.budgets.parseThreads, belowTheNetworkThread, options.watchParsing);
     services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets,
-                     handshakes ? &*handshakes : nullptr);
+                     handshakes ? &*handshakes : nullptr, *parsers);
     Tick();
     thread = std::thread([this] { Run(); });
   }
@@ -286,6 +289,7 @@ class Listener::Port {
   asio::steady_timer timer{io};
   /// After the context, so that its steps under way end while what they hand back can still be posted.
   std::optional<Handshakes> handshakes;
+  std::optional<FairQueue> parsers;
   std::vector<std::weak_ptr<Line>> lines;
   std::string url;
   bool accepting = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/clock.h"
+#include "server/accounts/fair_queue.h"
 #include "server/log.h"
 #include "server/transport/budgets.h"
 #include "server/transport/turns.h"
@@ -23,6 +24,7 @@ struct Services {
   net::Millis patience;
   const TransportBudgets& budgets;
   Handshakes* handshakes;  ///< Null when plain.
+  FairQueue& parsers;      ///< For the large channel messages.
   Turns turns{log};
   OncePerMinute deafDropped;
 };
