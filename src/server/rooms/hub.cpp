@@ -130,7 +130,8 @@ void Hub::Say(const Visitor& sender, const wire::Json& message) {
   }
   // Refused in silence: the sender learns it as the copy of its own does not come back.
   try {
-    sent.Require(sender, said->size(), receivers);
+    sent.Require(sender);
+    sent.RequireShares(sender, said->size(), receivers);
   } catch (const Refusal&) {
     return;
   }

@@ -31,8 +31,7 @@ void Outflow::Require(const Visitor& sender) try {
   throw;
 }
 
-void Outflow::Require(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers) {
-  Require(sender);
+void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers) {
   for (const Peer* receiver : receivers) {
     if (!receiver->Reads()) continue;
     if (receiver->Relayed(sender.account.id) + bytes > backlogShare ||

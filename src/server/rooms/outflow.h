@@ -17,8 +17,8 @@ class Outflow {
 
   /// Throws a `Refusal` when the sender has spent its allowance, and lets its channel rest.
   void Require(const Visitor& sender);
-  /// The same, or when a receiver that reads could not take `bytes` more within the sender's share.
-  void Require(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);
+  /// After `Require`, throws when a receiver that reads could not take `bytes` more within the sender's share.
+  void RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);
   /// Charges the sender for every copy, whether or not it was required first: a departure, say, goes out all the
   /// same.
   void Send(const Visitor& sender, const Message& message, std::span<Peer* const> receivers);

@@ -32,14 +32,15 @@ void ChannelSession::Accept(const http::request<http::string_body>& upgrade) {
 void ChannelSession::Send(const Message& message) {
   if (closing) return;
   ownBytes += message->size() + 1;
-  Queue(message, {});
+  Queue(message, nullptr);
 }
 
 void ChannelSession::Relay(const Message& message, const std::string& sender) {
   if (closing) return;
-  relayedBy[sender] += message->size() + 1;
+  Share& share = *relayedBy.try_emplace(sender, 0).first;
+  share.second += message->size() + 1;
   relayed += message->size() + 1;
-  Queue(message, sender);
+  Queue(message, &share);
 }
 
 std::size_t ChannelSession::Relayed(const std::string& sender) const {
@@ -139,7 +140,7 @@ void ChannelSession::Handle(Parsed& parsed) {
   ReadNext();
 }
 
-void ChannelSession::Queue(const Message& message, std::string sender) {
+void ChannelSession::Queue(const Message& message, Share* share) {
   const std::size_t backlog = ownBytes + relayed;
   if (ownBytes > wire::maxBacklogBytes || !Reads() || line->Hold(Connection::Bytes::Unsent, Budgeted(backlog))) {
     if (const std::size_t drops = services.deafDropped.Count(services.clock.Now())) {
@@ -149,7 +150,7 @@ void ChannelSession::Queue(const Message& message, std::string sender) {
     closing = true;
     return line->stream.Abort();
   }
-  outbox.push_back({message, std::move(sender)});
+  outbox.push_back({message, share});
   FlushSoon();
 }
 
@@ -166,10 +167,13 @@ void ChannelSession::Flush() {
   if (!flushing) return;
   // In parts, so that a client that reads slowly still finishes each write well within a silence limit.
   std::size_t taken = 0;
-  for (; taken < outbox.size() && gathered.size() < gatheredBytes; ++taken) {
-    const Queued& queued = outbox[taken];
+  std::size_t bytes = 0;
+  for (; taken < outbox.size() && bytes < gatheredBytes; ++taken) bytes += outbox[taken].message->size() + 1;
+  gathered.reserve(bytes);
+  for (std::size_t i = 0; i < taken; ++i) {
+    const Queued& queued = outbox[i];
     gathered.append(*queued.message).push_back(wire::messageSeparator);
-    inFlight.emplace_back(queued.sender, queued.message->size() + 1);
+    inFlight.emplace_back(queued.share, queued.message->size() + 1);
   }
   outbox.erase(outbox.begin(), outbox.begin() + static_cast<std::ptrdiff_t>(taken));
   writingSince = services.clock.Now();
@@ -179,13 +183,13 @@ void ChannelSession::Flush() {
 void ChannelSession::Flushed(Failure failure, std::size_t) {
   if (failure) return line->stream.Abort();
   writingSince.reset();
-  for (const auto& [sender, bytes] : inFlight) {
-    if (sender.empty()) {
+  for (const auto& [share, bytes] : inFlight) {
+    if (!share) {
       ownBytes -= bytes;
       continue;
     }
     relayed -= bytes;
-    if (const auto share = relayedBy.find(sender); (share->second -= bytes) == 0) relayedBy.erase(share);
+    if ((share->second -= bytes) == 0 && relayedBy.size() > keptShares) relayedBy.erase(relayedBy.find(share->first));
   }
   inFlight.clear();
   line->Hold(Connection::Bytes::Unsent, Budgeted(ownBytes + relayed));

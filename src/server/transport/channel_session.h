@@ -38,6 +38,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
 
  private:
   using Failure = net::transport::Failure;
+  using Share = std::pair<const std::string, std::size_t>;
 
   void Opened(Failure failure);
   /// Part by part, so that what a message holds counts as it arrives.
@@ -53,7 +54,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Handle(Parsed& parsed);
   /// What others send counts only against their shares, which they are refused beyond; what the server sends on its
   /// own may pile up to the channel's limit. A client that does not read is dropped either way.
-  void Queue(const Message& message, std::string sender);
+  void Queue(const Message& message, Share* share);
   /// Waits for the other work that is ready, so that all it has for this peer goes out in one system call.
   void FlushSoon();
   void Flush();
@@ -63,8 +64,11 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   Services& services;
   struct Queued {
     Message message;
-    std::string sender;  ///< Empty for the server's own.
+    Share* share;  ///< Its sender's, in `relayedBy`; null for the server's own.
   };
+  /// Senders whose bytes have all gone out are kept up to this many, so that a few who send often are not looked up
+  /// anew for each message.
+  static constexpr std::size_t keptShares = 16;
   static constexpr std::size_t gatheredBytes = 256 * 1024;
   /// Of a sender beyond its allowance, in real time: as long as a second's worth takes to grow again.
   static constexpr auto restTime = std::chrono::seconds(1);
@@ -73,11 +77,11 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   net::transport::beast::flat_buffer buffer;
   std::deque<Queued> outbox;
   std::string gathered;
-  std::vector<std::pair<std::string, std::size_t>> inFlight;  ///< What `gathered` holds, by sender.
+  std::vector<std::pair<Share*, std::size_t>> inFlight;  ///< What `gathered` holds, by sender.
   std::size_t ownBytes = 0;
   std::size_t relayed = 0;
-  std::unordered_map<std::string, std::size_t> relayedBy;
-  std::optional<net::Millis> writingSince;  ///< Of the write under way.
+  std::unordered_map<std::string, std::size_t> relayedBy;  ///< Whose elements stay where they are until erased.
+  std::optional<net::Millis> writingSince;                 ///< Of the write under way.
   net::transport::asio::steady_timer restTimer{socket.get_executor()};
   bool heldBack = false;
   bool resting = false;
