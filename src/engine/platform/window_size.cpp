@@ -10,6 +10,8 @@ constexpr float smallestTextPixels = 11;
 /// Of the usable area, the rest being left for the window's frame and the desktop around it.
 constexpr float share = 0.9f;
 const glm::ivec2 largestDefault{1280, 720};
+/// What a window manager's frame may take: a border on each side, a title bar and a bottom edge.
+const glm::ivec2 frame{16, 32};
 /// Whole pixels on both sides of the canvas's shape.
 const glm::ivec2 step{16, 9};
 
@@ -23,8 +25,8 @@ glm::ivec2 FitShape(Vec2 room) {
 
 WindowSizes ChooseWindowSizes(glm::ivec2 usable, glm::ivec2 asked) {
   const auto legible = glm::ivec2(glm::ceil(Input::referenceSize * (smallestTextPixels / smallestTextUnits)));
-  // A screen too small for legible text still shows the whole window.
-  const glm::ivec2 least = glm::max(glm::min(legible, FitShape(Vec2{usable})), 1);
+  // A screen too small for legible text still shows the whole window, frame and all.
+  const glm::ivec2 least = glm::max(glm::min(legible, FitShape(Vec2{glm::max(usable - frame, 1)})), 1);
   if (asked.x > 0 && asked.y > 0) return {glm::max(asked, least), least};
   // Legible text comes before the margin.
   return {glm::max(glm::min(FitShape(Vec2{usable} * share), largestDefault), least), least};

@@ -24,8 +24,9 @@ TEST(WindowSize, FitsTheUsableAreaWithAMarginAndKeepsTextLegible) {
       {{1366, 728}, {}, "1152x648", "960x540"},
       // Legible text comes before the margin, and the window still fits.
       {{1024, 768}, {}, "960x540", "960x540"},
-      // A screen too small for legible text is filled in the canvas's shape.
-      {{800, 600}, {}, "800x450", "800x450"},
+      // A screen too small for legible text is filled in the canvas's shape, but for the room of a frame around it.
+      {{800, 600}, {}, "784x441", "784x441"},
+      {{854, 480}, {}, "784x441", "784x441"},
       // What is asked for is taken, but never below the legible size.
       {{1920, 1080}, {1600, 900}, "1600x900", "960x540"},
       {{1920, 1080}, {560, 700}, "960x700", "960x540"},
