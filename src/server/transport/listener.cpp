@@ -31,6 +31,8 @@ namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
 
 constexpr auto tickInterval = 100ms;
+/// How long accepting may hold the network thread before the others' turn.
+constexpr auto acceptingTurn = 2ms;
 /// The niceness that the parsers add, as the network thread must never wait for them.
 constexpr int belowTheNetworkThread = 5;
 
@@ -213,16 +215,18 @@ class Listener::Port {
     }
   }
 
-  /// Takes all that wait, up to a bound, and closes those over their address's rate before anything else is spent on
-  /// them, so that a flood of connections keeps another host's waiting short. Out of descriptors, it cuts a
-  /// connection of the address that holds most; after other failures the next tick tries again.
+  /// Takes all that wait, up to a bound and for a short turn, and closes those over their address's rate before
+  /// anything else is spent on them, so that a flood of connections keeps another host's waiting short and holds up
+  /// no other client: taking hundreds at once held the network thread for tens of milliseconds. Out of descriptors, it
+  /// cuts a connection of the address that holds most; after other failures the next tick tries again.
   void AcceptNext() {
     constexpr int mostAtOnce = 256;
     accepting = true;
     acceptor.async_wait(Acceptor::wait_read, [this](Failure failure) {
       accepting = false;
       if (failure) return;
-      for (int taken = 0; taken < mostAtOnce; ++taken) {
+      const auto turnEnds = RealTime::now() + acceptingTurn;
+      for (int taken = 0; taken < mostAtOnce && RealTime::now() < turnEnds; ++taken) {
         Tcp::endpoint remote;
         socklen_t size = static_cast<socklen_t>(remote.capacity());
         const int descriptor = accept4(acceptor.native_handle(), remote.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
