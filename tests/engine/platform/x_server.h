@@ -27,8 +27,15 @@ class Program {
     }
   }
   Program(const Program&) = delete;
+  // Asked to end first; one that has not ended a while later (an X server has been seen to hang on the way out) is
+  // killed, so that the test ends.
   ~Program() {
     kill(_pid, SIGTERM);
+    for (int waited = 0; waited < 100; ++waited) {
+      if (waitpid(_pid, nullptr, WNOHANG) == _pid) return;
+      usleep(100'000);
+    }
+    kill(_pid, SIGKILL);
     waitpid(_pid, nullptr, 0);
   }
 
