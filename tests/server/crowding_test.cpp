@@ -148,6 +148,7 @@ TEST_P(Crowding, WhatWaitsForHostsThatDoNotReadIsBoundedByAddress) {
   options.budgets.unsentBytes = {.perAddress = 500'000};
   // Only what waits bounds what Ann may send here.
   options.roomBudgets.sentMessages = options.roomBudgets.sentBytes = {};
+  options.roomBudgets.received = RoomBudgets::Unbounded().received;
   StartServer();
   Player& ann = Online();
   Create(ann);

@@ -21,6 +21,21 @@ class Fanout : public ServerTest {
     return player;
   }
 
+  /// A room of nine: a master on 127.0.0.2, `victim` as its second member, then seven others from 127.0.0.3 up, who
+  /// come first with the master.
+  std::vector<Player*> AroundVictim(RawSocket& victim) {
+    Player& master = From("127.0.0.2");
+    Create(master, {.maxPlayers = 9, .playerTtlMs = 60'000, .emptyRoomTtlMs = 60'000});
+    victim.EnterRandomRoom();
+    Until([&] { return master.rooms.CurrentRoom()->members.size() == 2; });
+    std::vector<Player*> senders{&master};
+    for (int host = 3; host < 10; ++host) {
+      senders.push_back(&From(fmt::format("127.0.0.{}", host)));
+      EXPECT_TRUE(Join(*senders.back()));
+    }
+    return senders;
+  }
+
   /// Raises events of 200 KB at `number` until the server refuses; how many it took. Each is followed by an echo to
   /// the sender, which comes back unless that is refused too.
   int FloodUntilRefused(Player& sender, int number) {
@@ -38,21 +53,48 @@ class Fanout : public ServerTest {
 INSTANTIATE_TEST_SUITE_P(On, Fanout, Values(Way::Plain), PrintToStringParamName());
 
 TEST_P(Fanout, AReceiverThatReadsLateIsNotDroppedForWhatEightOthersSendIt) {
-  Player& master = From("127.0.0.2");
-  Create(master, {.maxPlayers = 9, .playerTtlMs = 60'000, .emptyRoomTtlMs = 60'000});
   RawSocket victim(url);  // Reads nothing until the flood is over.
-  victim.EnterRandomRoom();
-  Until([&] { return master.rooms.CurrentRoom()->members.size() == 2; });
-  std::vector<Player*> senders{&master};
-  for (int host = 3; host < 10; ++host) {
-    senders.push_back(&From(fmt::format("127.0.0.{}", host)));
-    ASSERT_TRUE(Join(*senders.back()));
-  }
+  const std::vector<Player*> senders = AroundVictim(victim);
+  Player& master = *senders.front();
   for (Player* sender : senders) {
     EXPECT_LT(FloodUntilRefused(*sender, 2), 100);
     EXPECT_EQ(sender->refusal.code, ErrorCode::OverBudget);
   }
   EXPECT_TRUE(master.rooms.CurrentRoom()->members[1].active);
+  EXPECT_FALSE(victim.WasHungUpOn());
+}
+
+// Each within its own allowances, eight senders together are refused once the receiver has been sent its own, and
+// what waits for it is not what they would have piled up; its pong then goes ahead of what waits, while what they sent
+// keeps its order.
+TEST_P(Fanout, ACrowdIsRefusedBeyondWhatOneReceiverIsSentAndItsPongGoesFirst) {
+  server.reset();
+  options.roomBudgets.received.bytes = 256 * 1024;
+  StartServer();
+  RawSocket victim(url, "127.0.0.1", 16 * 1024);  // Reads nothing until the flood is over.
+  const std::vector<Player*> senders = AroundVictim(victim);
+  Player& master = *senders.front();
+  int delivered = 0;
+  for (Player* sender : senders) {
+    delivered += FloodUntilRefused(*sender, 2) - 1;
+    EXPECT_EQ(sender->refusal.code, ErrorCode::OverBudget);
+  }
+  // By their own allowances and backlog shares alone, together they could have sent twenty.
+  EXPECT_LT(delivered, std::ssize(senders)) << "fewer than one each";
+
+  // Once it may be sent more, a last event goes behind all that waits, and the receiver's ping after it.
+  clock.Advance(4s);
+  const int echoes = master.echoes;
+  master.rooms.RaiseEvent(1, {std::string("last")}, {2});
+  victim.WriteMessage(R"({"op":"ping"})");
+  master.rooms.RaiseEvent(echoCode, {}, {master.rooms.OwnMember()->number});
+  Until([&] { return master.echoes > echoes; });
+  const std::string told = victim.ReadThrough(R"("last")");
+  const std::size_t pong = told.find(R"("op":"pong")");
+  ASSERT_NE(pong, told.npos);
+  EXPECT_LT(pong, told.rfind(std::string(1000, 'x'))) << "ahead of some of the flood";
+  const auto events = std::ranges::distance(std::views::split(told, std::string_view(R"("op":"event")"))) - 1;
+  EXPECT_EQ(events, delivered + 1) << "all of the flood, and the last";
   EXPECT_FALSE(victim.WasHungUpOn());
 }
 

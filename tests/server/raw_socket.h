@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,7 +15,14 @@ namespace server::test {
 
 class RawSocket {
  public:
-  explicit RawSocket(const std::string& url, const char* from = "127.0.0.1") {
+  /// With `receiveBuffer`, the kernels on both ends hold little more than that for it, so that what the server sends
+  /// waits on the server's side: the server's send buffer grows with the segments that this end takes.
+  explicit RawSocket(const std::string& url, const char* from = "127.0.0.1", int receiveBuffer = 0) {
+    if (receiveBuffer) {
+      const int segment = 1024;
+      setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+      setsockopt(descriptor, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    }
     sockaddr_in source{AF_INET, 0, {}};
     inet_pton(AF_INET, from, &source.sin_addr);
     // The port is chosen at connect, for the whole pair of ends: one chosen at bind may be one that a closed
@@ -73,6 +81,16 @@ class RawSocket {
   bool HasBytes() const {
     pollfd state{.fd = descriptor, .events = POLLIN};
     return poll(&state, 1, 0) == 1 && (state.revents & POLLIN) != 0;
+  }
+
+  /// What comes up to and with `end`, read in parts.
+  std::string ReadThrough(const std::string& end) {
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got = 0; text.find(end) == text.npos && (got = read(descriptor, chunk, sizeof chunk)) > 0;) {
+      text.append(chunk, got);
+    }
+    return text;
   }
 
   /// What has come, without waiting for more.

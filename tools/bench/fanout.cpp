@@ -82,16 +82,20 @@ void MeasureAttack(const Attack& attack, int hosts) {
   std::erase(key, '-');
   {
     HonestPlayers honest(port, honestPlayers);
-    const Victim victim(port);
+    Victim victim(port);
     const Attack scaled{attack.name, hosts, attack.threadsPerHost, attack.run};
     const Siege siege(port, {&scaled, 1});
     std::this_thread::sleep_for(settling);
     honest.Restart();
+    victim.Restart();
     const HonestChores chores(port);
     std::this_thread::sleep_for(attackSpan);
     Report(key + "_p99_ms", Percentile(honest.RoundTripsMs(), 99));
     Report(key + "_honest_drops", honest.Drops());
     Report(key + "_victim_drops", victim.Drops());
+    const std::vector<double> waits = victim.WaitsMs();
+    Report(key + "_victim_wait_median_ms", Percentile(waits, 50));
+    Report(key + "_victim_wait_p99_ms", Percentile(waits, 99));
     Report(key + "_slowest_login_ms", chores.SlowestLoginMs());
     Report(key + "_slowest_create_ms", chores.SlowestCreateMs());
     Report(key + "_chores_failed", chores.Failures());

@@ -90,6 +90,33 @@ void SayAtVictim(const Attacker& attacker) {
   });
 }
 
+void SayAtVictimOnTwoChannels(const Attacker& attacker) {
+  // Just within the server's default allowances, so that it is never refused and never rests: the address may make
+  // 2 MB of copies a second, shared by its four accounts, and each say makes three, one for the victim and one for
+  // each of the sender's channels.
+  constexpr auto betweenSays = std::chrono::microseconds(4 * 3 * (chatBytes + 100) * 1'000'000 / (2u << 20));
+  HttpClient http(attacker.source, attacker.port);
+  const std::string ticket = http.Register();
+  if (ticket.empty()) return;
+  KeepGoing(attacker, [&] {
+    Channel first(attacker.source, attacker.port, ticket, "chat");
+    Channel second(attacker.source, attacker.port, ticket, "chat");
+    const std::string say =
+        Json{{"op", "say"}, {"receiver", VictimAccount()}, {"text", std::string(chatBytes, 'x')}}.dump();
+    auto due = std::chrono::steady_clock::now();
+    while (attacker.Going()) {
+      for (Channel* channel : {&first, &second}) {
+        for (int sent = 0; sent < sendsAPing; ++sent) {
+          std::this_thread::sleep_until(due += betweenSays);
+          channel->SendText(say);
+        }
+      }
+      Ping(first);
+      Ping(second);
+    }
+  });
+}
+
 void FloodOwnRoom(const Attacker& attacker) {
   constexpr int members = 8;
   HttpClient http(attacker.source, attacker.port);
@@ -145,8 +172,8 @@ Victim::Victim(int port) : port(port) {
     const std::lock_guard lock(victimMutex);
     victimAccount = account.Result().at("accountId");
   }
-  for (const char* service : {"rooms", "chat"}) {
-    threads.emplace_back([this, service](std::stop_token stop) { Play(stop, service); });
+  for (const std::size_t player : {0, 1}) {
+    threads.emplace_back([this, player](std::stop_token stop) { Play(stop, player); });
   }
 }
 
@@ -155,7 +182,8 @@ Victim::~Victim() {
   HangUpAll();
 }
 
-void Victim::Play(std::stop_token stop, const std::string& service) {
+void Victim::Play(std::stop_token stop, std::size_t player) {
+  const std::string service = player == 0 ? "rooms" : "chat";
   std::mutex sleeping;
   std::unique_lock lock(sleeping);
   while (!stop.stop_requested()) {
@@ -166,8 +194,11 @@ void Victim::Play(std::stop_token stop, const std::string& service) {
         channel.Await("joined");
       }
       while (!stop.stop_requested()) {
+        // A ping lost with a dropped channel counts on until this one is answered.
+        waits.Ask(player);
         channel.Send({{"op", "ping"}});
         channel.Await("pong");
+        waits.Answered(player);
         std::condition_variable_any().wait_for(lock, stop, 1s, [] { return false; });
       }
     } catch (const std::exception&) {

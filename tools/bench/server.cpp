@@ -148,7 +148,7 @@ double MeasureUnderAttack() {
   constexpr int matchmakingHosts = 32;  // From 127.0.0.101 on, which no other attack takes.
   const Siege matchmakingSiege(port, MatchmakingAttacks(matchmakingHosts), 100);
   const Siege floods(port, messageFloods, firstFloodHost);
-  // From 127.0.0.37 to .88.
+  // From 127.0.0.37 to .96.
   int hosts = 1;
   for (const Attack& attack : resourceAttacks) hosts += attack.hosts;
   const Siege fanout(port, fanoutAttacks, hosts);

@@ -87,7 +87,8 @@ void Hub::Handle(Visitor& visitor, const wire::Json& message) {
     if (op != "hello") throw wire::Malformed("no greeting");
     Greet(visitor, message);
   } else if (op == "ping") {
-    visitor.Send({{"op", "pong"}, {"time", Timestamp()}});
+    // Ahead of what others sent, so that a crowd of them holds up nobody's own round trip.
+    visitor.Answer({{"op", "pong"}, {"time", Timestamp()}});
   } else if (visitor.service == Visitor::Service::Rooms) {
     // The account may have got its name since it connected.
     if (!visitor.room) visitor.account.name = tickets.NameOf(visitor.account);

@@ -17,7 +17,10 @@ std::vector<Allowance::Rate> Rates(std::size_t messages, std::size_t bytes) {
 
 Outflow::Outflow(const RoomBudgets& budgets, const net::Clock& clock, const Log& log)
     : backlogShare(budgets.backlogShare),
+      received(budgets.received),
+      clock(clock),
       shareRefusals("room in what waits for a slow reader", clock, log),
+      inflowRefusals("room in what one player is sent", clock, log),
       byChannel(Rates(budgets.sentMessages.perChannel, budgets.sentBytes.perChannel), clock, log, onChannel),
       byAddress(Rates(budgets.sentMessages.perAddress, budgets.sentBytes.perAddress), clock, log),
       byAccount(Rates(budgets.sentMessages.perAccount, budgets.sentBytes.perAccount), clock, log, forAccount) {}
@@ -32,13 +35,21 @@ void Outflow::Require(const Visitor& sender) try {
 }
 
 void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers) {
-  for (const Peer* receiver : receivers) {
+  const net::Millis now = clock.Now();
+  for (Peer* receiver : receivers) {
     if (!receiver->Reads()) continue;
     if (receiver->Relayed(sender.account.id) + bytes > backlogShare ||
         receiver->Relayed() + bytes > net::wire::maxBacklogBytes) {
       shareRefusals.Note(sender.address);
       Refuse(ErrorCode::OverBudget, "A player here is not keeping up. Try again soon");
     }
+    // What comes back to the sender's own channel is its own to bear.
+    if (!received.Bound() || receiver == sender.peer.get()) continue;
+    const Inflow::Verdict verdict = receiver->inflow.Takes(received, sender.account.id, now);
+    if (verdict == Inflow::Verdict::Takes) continue;
+    inflowRefusals.Note(sender.address);
+    if (verdict == Inflow::Verdict::SenderOverShare) sender.peer->Rest();
+    Refuse(ErrorCode::OverBudget, "A player here is sent too much. Try again soon");
   }
 }
 
@@ -47,7 +58,13 @@ void Outflow::Send(const Visitor& sender, const Message& message, std::span<Peer
   byChannel.Spend(sender.channel, copies);
   byAddress.Spend(sender.address, copies);
   byAccount.Spend(sender.account.id, copies);
-  for (Peer* receiver : receivers) receiver->Relay(message, sender.account.id);
+  const net::Millis now = clock.Now();
+  for (Peer* receiver : receivers) {
+    if (received.Bound() && receiver != sender.peer.get()) {
+      receiver->inflow.Spend(received, sender.account.id, message->size(), now);
+    }
+    receiver->Relay(message, sender.account.id);
+  }
 }
 
 }  // namespace server

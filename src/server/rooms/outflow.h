@@ -1,6 +1,8 @@
 // What a client makes the server send to others: rooms' events and notices, and chat. The sender pays for each copy,
 // in messages and bytes, from the allowances of its channel, its address and its account; and each copy must fit in
-// the sender's share of what waits for its receiver, so that no receiver is dropped for what others send it.
+// the sender's share of what waits for its receiver, so that no receiver is dropped for what others send it, and in
+// what the receiver may be sent each second by all together, so that a crowd of senders holds up neither its own
+// answers nor the network thread.
 #pragma once
 
 #include <span>
@@ -17,7 +19,9 @@ class Outflow {
 
   /// Throws a `Refusal` when the sender has spent its allowance, and lets its channel rest.
   void Require(const Visitor& sender);
-  /// After `Require`, throws when a receiver that reads could not take `bytes` more within the sender's share.
+  /// After `Require`, throws when a receiver that reads could not take `bytes` more within the sender's share, or has
+  /// been sent its allowance lately. A sender over its share of that rests too; one refused as others sent too much
+  /// does not.
   void RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);
   /// Charges the sender for every copy, whether or not it was required first: a departure, say, goes out all the
   /// same.
@@ -25,7 +29,9 @@ class Outflow {
 
  private:
   const std::size_t backlogShare;
-  RefusalLog shareRefusals;
+  const InflowRates received;
+  const net::Clock& clock;
+  RefusalLog shareRefusals, inflowRefusals;
   /// Of messages and bytes, counted together.
   Allowance byChannel, byAddress, byAccount;
 };

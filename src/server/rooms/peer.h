@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/clock.h"
+#include "server/rooms/inflow.h"
 
 namespace server {
 
@@ -20,6 +21,8 @@ class Peer {
 
   /// The server's own answer or notice.
   virtual void Send(const Message& message) = 0;
+  /// An answer that is in no order with the rest, such as a pong: it may go ahead of what waits.
+  virtual void Answer(const Message& message) { Send(message); }
   /// What another client made the server send here, counted as `sender`'s share of what waits for this one.
   virtual void Relay(const Message& message, const std::string& /*sender*/) { Send(message); }
   /// Bytes relayed here from `sender` that wait to be sent, and from all senders.
@@ -36,6 +39,9 @@ class Peer {
   /// When the latest bytes from the client came, a message's first parts and what waits to be read too, if the link
   /// knows.
   virtual std::optional<net::Millis> LastArrival() const { return std::nullopt; }
+
+  /// What others have lately made the server send here, which `Outflow` keeps.
+  Inflow inflow;
 };
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "server/budget.h"
+#include "server/rooms/inflow.h"
 
 namespace server {
 
@@ -47,6 +48,13 @@ struct RoomBudgets {
   /// wait for it in all, the sender is refused until the receiver has read; so a receiver is dropped only for not
   /// reading at all. It holds thirty of the game's largest notices.
   std::size_t backlogShare = 1u << 20;
+  /// What one connection may be sent each second by all others together, each copy counted, with two seconds' worth
+  /// as a burst; each sender may take a quarter of it. Beyond it the sender is refused, and rests if it took its
+  /// quarter, while a sender that has sent that connection less than half its quarter lately still goes for another
+  /// burst's worth. Each member of a match of eight gets about 15 copies and 40 KB in its busiest second, the chat of
+  /// friends less; the defaults are ten times that and more, and a sender's quarter of two seconds' worth holds
+  /// fourteen of the largest notices.
+  InflowRates received{.messages = 1000, .bytes = 1u << 20};
   /// Chat connections of one account; the oldest gives way to a new one. The game keeps one for each run.
   std::size_t chatChannelsPerAccount = 8;
 
@@ -70,6 +78,7 @@ struct RoomBudgets {
             .sentMessages = {},
             .sentBytes = {},
             .backlogShare = Limits::none,
+            .received = {},
             .chatChannelsPerAccount = Limits::none};
   }
 };

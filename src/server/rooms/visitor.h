@@ -23,6 +23,8 @@ struct Visitor {
   enum class Service { Unknown, Rooms, Chat };
 
   void Send(const net::wire::Json& message) const { peer->Send(Encode(message)); }
+  /// As `Peer::Answer`.
+  void Answer(const net::wire::Json& message) const { peer->Answer(Encode(message)); }
 
   /// Nothing that it sends counts from here on.
   void Dismiss(net::DisconnectCause cause) {

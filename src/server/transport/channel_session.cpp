@@ -35,6 +35,12 @@ void ChannelSession::Send(const Message& message) {
   Queue(message, nullptr);
 }
 
+void ChannelSession::Answer(const Message& message) {
+  if (closing) return;
+  ownBytes += message->size() + 1;
+  Queue(message, nullptr, true);
+}
+
 void ChannelSession::Relay(const Message& message, const std::string& sender) {
   if (closing) return;
   Share& share = *relayedBy.try_emplace(sender, 0).first;
@@ -140,7 +146,7 @@ void ChannelSession::Handle(Parsed& parsed) {
   ReadNext();
 }
 
-void ChannelSession::Queue(const Message& message, Share* share) {
+void ChannelSession::Queue(const Message& message, Share* share, bool answer) {
   const std::size_t backlog = ownBytes + relayed;
   if (ownBytes > wire::maxBacklogBytes || !Reads() || line->Hold(Connection::Bytes::Unsent, Budgeted(backlog))) {
     if (const std::size_t drops = services.deafDropped.Count(services.clock.Now())) {
@@ -150,7 +156,11 @@ void ChannelSession::Queue(const Message& message, Share* share) {
     closing = true;
     return line->stream.Abort();
   }
-  outbox.push_back({message, share});
+  if (answer) {
+    answers.push_back(message);
+  } else {
+    outbox.push_back({message, share});
+  }
   FlushSoon();
 }
 
@@ -160,16 +170,21 @@ void ChannelSession::FlushSoon() {
 }
 
 void ChannelSession::Flush() {
-  if (outbox.empty() && closing) {
+  if (outbox.empty() && answers.empty() && closing) {
     return socket.async_close(beast::websocket::normal, [self = shared_from_this()](Failure) {});
   }
-  flushing = !outbox.empty();
+  flushing = !outbox.empty() || !answers.empty();
   if (!flushing) return;
   // In parts, so that a client that reads slowly still finishes each write well within a silence limit.
   std::size_t taken = 0;
   std::size_t bytes = 0;
+  for (const Message& answer : answers) bytes += answer->size() + 1;
   for (; taken < outbox.size() && bytes < gatheredBytes; ++taken) bytes += outbox[taken].message->size() + 1;
   gathered.reserve(bytes);
+  for (; !answers.empty(); answers.pop_front()) {
+    gathered.append(*answers.front()).push_back(wire::messageSeparator);
+    inFlight.emplace_back(nullptr, answers.front()->size() + 1);
+  }
   for (std::size_t i = 0; i < taken; ++i) {
     const Queued& queued = outbox[i];
     gathered.append(*queued.message).push_back(wire::messageSeparator);

@@ -27,6 +27,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Accept(const net::transport::http::request<net::transport::http::string_body>& upgrade);
 
   void Send(const Message& message) override;
+  void Answer(const Message& message) override;
   void Relay(const Message& message, const std::string& sender) override;
   std::size_t Relayed(const std::string& sender) const override;
   std::size_t Relayed() const override { return relayed; }
@@ -54,7 +55,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   void Handle(Parsed& parsed);
   /// What others send counts only against their shares, which they are refused beyond; what the server sends on its
   /// own may pile up to the channel's limit. A client that does not read is dropped either way.
-  void Queue(const Message& message, Share* share);
+  void Queue(const Message& message, Share* share, bool answer = false);
   /// Waits for the other work that is ready, so that all it has for this peer goes out in one system call.
   void FlushSoon();
   void Flush();
@@ -76,6 +77,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   net::transport::WebSocket socket{line->stream};
   net::transport::beast::flat_buffer buffer;
   std::deque<Queued> outbox;
+  /// The server's answers that are in no order with the rest, written before it; in their own order.
+  std::deque<Message> answers;
   std::string gathered;
   std::vector<std::pair<Share*, std::size_t>> inFlight;  ///< What `gathered` holds, by sender.
   std::size_t ownBytes = 0;
