@@ -1,5 +1,6 @@
 // Each flood of what the network thread reads for 30 s from 8 hosts and from 32, beside honest players on
-// 127.0.0.1: a TLS server with an RSA-3072 key for the hello flood, a plain one for the others.
+// 127.0.0.1: a TLS server with an RSA-3072 key for the hello flood, one with that key and one with an ECDSA P-256 key
+// for silent handshakes hung up all at once, a plain one for the others.
 #include <fmt/format.h>
 #include <sys/wait.h>
 
@@ -91,18 +92,18 @@ void RunPlain(const std::string& name, const Attack& attack) {
   ReportEnd(key, process);
 }
 
-/// A TLS login every second, beside the pinging players.
-void RunHellos(int hosts) {
+/// A TLS login every second, beside the pinging players, with a key such as "rsa:3072".
+void RunTls(const std::string& name, const Attack& attack, const std::string& key) {
   ResumeDialing();
   const tools::ScratchFolder folder;
-  const Certificate certificate = MakeCertificate(folder.Path(), "rsa:3072");
+  const Certificate certificate = MakeCertificate(folder.Path(), key);
   const tools::ServerProcess process({"--listen", "127.0.0.1:0", "--data", folder.Path() / "data", "--cert",
                                       certificate.file, "--key", certificate.key});
   TlsPlayers honest(process.Url(), certificate.file, honestPlayers);
   std::vector<double> logins;
   {
-    const Attack attacks[] = {{"TLS hello flood", hosts, 1, FloodHellos}};
-    const Siege siege(PortOf(process.Url()), attacks, NextHost(hosts));
+    const Attack attacks[] = {attack};
+    const Siege siege(PortOf(process.Url()), attacks, NextHost(attack.hosts));
     std::this_thread::sleep_for(settling);
     honest.Restart();
     for (const auto end = Time::now() + attackSpan; Time::now() < end;) {
@@ -111,18 +112,27 @@ void RunHellos(int hosts) {
       std::this_thread::sleep_until(due);
     }
   }
-  const std::string key = fmt::format("floods_hellos_{}_hosts_", hosts);
-  Report(key + "honest_p99_ms", Percentile(honest.RoundTripsMs(), 99));
-  Report(key + "honest_drops", honest.Drops());
-  Report(key + "median_tls_login_ms", Percentile(logins, 50));
-  Report(key + "slowest_tls_login_ms", *std::ranges::max_element(logins));
-  ReportEnd(key, process);
+  const std::string prefix = fmt::format("floods_{}_{}_hosts_", name, attack.hosts);
+  const std::vector<double> roundTrips = honest.RoundTripsMs();
+  Report(prefix + "honest_p99_ms", Percentile(roundTrips, 99));
+  Report(prefix + "honest_slowest_ms", *std::ranges::max_element(roundTrips));
+  Report(prefix + "honest_drops", honest.Drops());
+  Report(prefix + "median_tls_login_ms", Percentile(logins, 50));
+  Report(prefix + "slowest_tls_login_ms", *std::ranges::max_element(logins));
+  ReportEnd(prefix, process);
 }
+
+constexpr std::string_view rsa = "rsa:3072";
+constexpr std::string_view ecdsa = "ec -pkeyopt ec_paramgen_curve:P-256";
 
 void Run() {
   server::AllowAllOpenFiles();
   for (const int hosts : {8, 32}) {
-    RunHellos(hosts);
+    RunTls("hellos", {"TLS hello flood", hosts, 1, FloodHellos}, std::string(rsa));
+    for (const auto& [key, keyName] : {std::pair(rsa, "rsa"), std::pair(ecdsa, "ecdsa")}) {
+      RunTls(fmt::format("tls_loris_{}", keyName), {"silent TLS handshakes", hosts, 1, HoldTlsHandshakes},
+             std::string(key));
+    }
     RunPlain("refused_writes", {"refused large writes", hosts, 1, FloodRefusedWrites});
     RunPlain("small_messages", {"small messages", hosts, 4, FloodSmallMessages});
   }

@@ -1,6 +1,9 @@
 #include "floods.h"
 
+#include <openssl/err.h>
 #include <sys/socket.h>
+
+#include <vector>
 
 #include "client_hello.h"
 #include "loopback_clients.h"
@@ -33,6 +36,50 @@ void FloodHellos(const Attacker& attacker) {
     // Politely, so that the server reads the hello before it learns that nobody waits for the answer.
     shutdown(socket, SHUT_WR);
     CloseSocket(socket);
+  }
+}
+
+void HoldTlsHandshakes(const Attacker& attacker) {
+  constexpr std::size_t most = 480;  // Within an address's connections.
+  constexpr auto dialEvery = 30ms;   // Near an address's rate of new connections.
+  constexpr auto building = 15s;
+  constexpr auto silence = 2s;
+  const std::string hello = tools::ClientHello();
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+  struct Held {
+    int socket;
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl{nullptr, &SSL_free};
+  };
+  std::vector<Held> held;
+  auto hangUp = [&](Held& line) {
+    line.ssl.reset();
+    CloseSocket(line.socket);
+  };
+  while (attacker.Going()) {
+    for (const auto end = std::chrono::steady_clock::now() + building;
+         held.size() < most && std::chrono::steady_clock::now() < end && attacker.Going();) {
+      attacker.Pause(dialEvery);
+      const int socket = Dial(attacker.source, attacker.port, 1s);
+      if (socket < 0) continue;
+      Held& line = held.emplace_back(socket);
+      if (held.size() % 2 == 0) {
+        send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+        continue;
+      }
+      const timeval patience{.tv_sec = 1, .tv_usec = 0};
+      setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+      line.ssl.reset(SSL_new(context.get()));
+      SSL_set_fd(line.ssl.get(), socket);
+      // The server's refusal, beyond the address's rates, shows here; the hello's own shows at the next round.
+      if (SSL_connect(line.ssl.get()) != 1) {
+        ERR_clear_error();
+        hangUp(line);
+        held.pop_back();
+      }
+    }
+    attacker.Pause(silence);
+    for (Held& line : held) hangUp(line);
+    held.clear();
   }
 }
 
