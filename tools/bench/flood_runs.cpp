@@ -130,7 +130,7 @@ void Run() {
   for (const int hosts : {8, 32}) {
     RunTls("hellos", {"TLS hello flood", hosts, 1, FloodHellos}, std::string(rsa));
     for (const auto& [key, keyName] : {std::pair(rsa, "rsa"), std::pair(ecdsa, "ecdsa")}) {
-      RunTls(fmt::format("tls_loris_{}", keyName), {"silent TLS handshakes", hosts, 1, HoldTlsHandshakes},
+      RunTls(fmt::format("tls_loris_{}", keyName), {"silent TLS handshakes", hosts, 4, HoldTlsHandshakes},
              std::string(key));
     }
     RunPlain("refused_writes", {"refused large writes", hosts, 1, FloodRefusedWrites});
