@@ -154,6 +154,12 @@ std::optional<ssl::context> ServingContext(const NetworkServerOptions& options) 
   if (options.certificateFile.empty() && options.keyFile.empty()) return std::nullopt;
   ssl::context context(ssl::context::tls_server);
   SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+  // The client picks the key exchange among these, so a stranger picks the costliest: the larger curves cost twenty to
+  // thirty times as much and, whatever the system's settings prefer, are not offered. A client that sent a share for
+  // one of them is asked once for another.
+  if (SSL_CTX_set1_groups_list(context.native_handle(), "X25519:P-256") != 1) {
+    throw std::runtime_error("this TLS library offers neither X25519 nor P-256");
+  }
   Failure failure;
   if (context.use_certificate_chain_file(options.certificateFile.string(), failure)) {
     throw std::runtime_error("cannot read a certificate from " + options.certificateFile.string());
