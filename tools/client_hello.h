@@ -12,6 +12,8 @@ namespace tools {
 inline std::string ClientHello() {
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
   const std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(context.get()), &SSL_free);
+  // A key share that the server takes, whatever this system prefers, so that it answers with its signature.
+  SSL_set1_groups_list(ssl.get(), "X25519");
   BIO* written = BIO_new(BIO_s_mem());
   SSL_set_bio(ssl.get(), BIO_new(BIO_s_mem()), written);
   SSL_set_connect_state(ssl.get());

@@ -57,6 +57,9 @@ class Stream {
   /// Whatever is under way fails.
   void Abort() { beast::close_socket(socket); }
 
+  /// Its TLS, given up for the caller to let go of where it likes, once nothing is under way; null when plain.
+  std::shared_ptr<void> TakeTls() { return std::shared_ptr<TlsLayer>(std::move(tls)); }
+
   executor_type get_executor() { return socket.get_executor(); }
   Socket& next_layer() { return socket; }
 

@@ -1,5 +1,9 @@
 #include "server/transport/handshakes.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
+
 #include "server/transport/line.h"
 
 namespace server {
@@ -11,12 +15,27 @@ using namespace net::transport;
 constexpr int niceness = 5;
 using Owned = std::unique_ptr<SSL, decltype(&SSL_free)>;
 
+/// Whether the client has hung up, seen without reading: a crowd that hangs up at once then costs no step each.
+bool HungUp(Socket& socket) {
+  char byte = 0;
+  const auto got = recv(socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
 }  // namespace
 
 struct Handshakes::Shake {
-  Shake(std::shared_ptr<Line> line, Owned ssl, std::function<void(Failure)> done, std::shared_ptr<Budget> signing)
-      : line(std::move(line)), ssl(std::move(ssl)), done(std::move(done)), signing(signing) {}
-  ~Shake() { Signed(); }
+  Shake(std::shared_ptr<Line> line, Owned ssl, std::function<void(Failure)> done, std::shared_ptr<Budget> signing,
+        std::shared_ptr<Disposal> disposal)
+      : line(std::move(line)),
+        ssl(std::move(ssl)),
+        done(std::move(done)),
+        signing(std::move(signing)),
+        disposal(std::move(disposal)) {}
+  ~Shake() {
+    Signed();
+    if (ssl) disposal->Add(std::shared_ptr<SSL>(ssl.release(), &SSL_free));
+  }
   Shake(const Shake&) = delete;
 
   void Signed() {
@@ -28,12 +47,14 @@ struct Handshakes::Shake {
   std::function<void(Failure)> done;
   /// Until the first step is done. Shared, as what is posted to the network thread may outlive the handshakes.
   std::shared_ptr<Budget> signing;
+  std::shared_ptr<Disposal> disposal;
 };
 
 Handshakes::Handshakes(ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock, const Log& log,
                        FairQueue::Watch watch)
     : context(context),
       signing(std::make_shared<Budget>("TLS handshakes", budgets.handshakes, clock, log)),
+      disposal(std::make_shared<Disposal>(niceness)),
       workers(budgets.handshakeThreads, niceness, std::move(watch)) {}
 
 void Handshakes::Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {
@@ -46,12 +67,13 @@ void Handshakes::Begin(const std::shared_ptr<Line>& line, std::function<void(Fai
   }
   if (!signing->TryTake(line->Address(), "")) return done(asio::error::no_buffer_space);
   SSL_set_accept_state(ssl.get());
-  Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing), Socket::wait_read);
+  Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing, disposal), Socket::wait_read);
 }
 
 void Handshakes::Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
   Socket& socket = shake->line->stream.next_layer();
-  socket.async_wait(what, [this, shake = std::move(shake)](Failure failure) mutable {
+  socket.async_wait(what, [this, shake = std::move(shake), what](Failure failure) mutable {
+    if (!failure && what == Socket::wait_read && HungUp(shake->line->stream.next_layer())) failure = asio::error::eof;
     if (failure) return shake->done(failure);
     Step(std::move(shake));
   });
@@ -69,22 +91,27 @@ void Handshakes::Step(std::shared_ptr<Shake> shake) {
       error = SSL_get_error(shake->ssl.get(), result);
       ERR_clear_error();
     }
+    // A hello that came in parts has not reached the signature yet.
+    const bool signedYet = error != SSL_ERROR_WANT_READ || SSL_get_state(shake->ssl.get()) != TLS_ST_BEFORE;
+    // What failed is let go of here rather than on the network thread.
+    if (result != 1 && error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) shake->ssl.reset();
     auto executor = shake->line->stream.get_executor();
-    asio::post(executor,
-               [this, shake = std::move(shake), result, error]() mutable { Stepped(std::move(shake), result, error); });
+    asio::post(executor, [this, shake = std::move(shake), result, error, signedYet]() mutable {
+      Stepped(std::move(shake), result, error, signedYet);
+    });
   });
 }
 
-void Handshakes::Stepped(std::shared_ptr<Shake> shake, int result, int error) {
+void Handshakes::Stepped(std::shared_ptr<Shake> shake, int result, int error, bool signedYet) {
   Line& line = *shake->line;
   line.stepping = false;
-  // A hello that came in parts has not reached the signature yet.
-  if (error != SSL_ERROR_WANT_READ || SSL_get_state(shake->ssl.get()) != TLS_ST_BEFORE) shake->Signed();
+  if (signedYet) shake->Signed();
   if (std::exchange(line.cutAfterStep, false)) {
     line.stream.Abort();
     return shake->done(asio::error::operation_aborted);
   }
   if (result == 1) {
+    line.disposal = disposal;
     line.stream.Adopt(shake->ssl.release());
     return shake->done({});
   }

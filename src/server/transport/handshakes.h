@@ -13,6 +13,7 @@
 #include "server/budget.h"
 #include "server/log.h"
 #include "server/transport/budgets.h"
+#include "server/transport/disposal.h"
 
 namespace server {
 
@@ -33,10 +34,12 @@ class Handshakes {
 
   void Await(std::shared_ptr<Shake> shake, net::transport::Socket::wait_type what);
   void Step(std::shared_ptr<Shake> shake);
-  void Stepped(std::shared_ptr<Shake> shake, int result, int error);
+  void Stepped(std::shared_ptr<Shake> shake, int result, int error, bool signedYet);
 
   net::transport::ssl::context& context;
   const std::shared_ptr<Budget> signing;
+  /// Shared with the lines that speak TLS, which may outlive the handshakes.
+  const std::shared_ptr<Disposal> disposal;
   std::atomic<bool> stopping = false;
   FairQueue workers;
 };

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "net/clock.h"
 #include "net/transport/stream.h"
+#include "server/transport/disposal.h"
 #include "server/transport/hosts.h"
 
 namespace server {
@@ -18,6 +20,10 @@ using RealTime = std::chrono::steady_clock;
 struct Line final : Connection {
   Line(net::transport::Socket socket, std::string address, Hosts& hosts)
       : Connection(hosts, std::move(address)), stream(std::move(socket), nullptr) {}
+  /// Its socket closes here, at once; its TLS goes to the disposal.
+  ~Line() override {
+    if (disposal) disposal->Add(stream.TakeTls());
+  }
 
   /// While a step of its handshake uses the socket elsewhere, the cut waits for it.
   void Cut() override {
@@ -42,6 +48,8 @@ struct Line final : Connection {
   net::Millis arrivedAt{};
   bool stepping = false;
   bool cutAfterStep = false;
+  /// Set with its TLS.
+  std::shared_ptr<Disposal> disposal;
 };
 
 }  // namespace server

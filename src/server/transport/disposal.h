@@ -1,0 +1,28 @@
+// What closed connections held of their TLS, let go of on a thread of its own: freeing one costs the network thread as
+// much as a few messages, so a crowd that hangs up thousands at once would hold up every other client's turn.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "server/accounts/fair_queue.h"
+
+namespace server {
+
+class Disposal {
+ public:
+  explicit Disposal(int addedNiceness) : thread(1, addedNiceness) {}
+  Disposal(const Disposal&) = delete;
+
+  /// Lets go of `held` soon, elsewhere. Cheap: what comes together goes in one job.
+  void Add(std::shared_ptr<void> held);
+
+ private:
+  std::mutex mutex;
+  std::vector<std::shared_ptr<void>> waiting;
+  /// Last, so that its job ends before what it takes from goes.
+  FairQueue thread;
+};
+
+}  // namespace server
