@@ -17,10 +17,16 @@ class Disposal {
 
   /// Lets go of `held` soon, elsewhere. Cheap: what comes together goes in one job.
   void Add(std::shared_ptr<void> held);
+  /// Lets go of what waits, and from here on of what comes, at once: what it holds may need the network thread's
+  /// context, which goes next.
+  void Close();
 
  private:
   std::mutex mutex;
   std::vector<std::shared_ptr<void>> waiting;
+  bool closed = false;
+  /// Held while a job lets go.
+  std::mutex freeing;
   /// Last, so that its job ends before what it takes from goes.
   FairQueue thread;
 };

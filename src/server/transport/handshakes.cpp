@@ -51,10 +51,10 @@ struct Handshakes::Shake {
 };
 
 Handshakes::Handshakes(ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock, const Log& log,
-                       FairQueue::Watch watch)
+                       FairQueue::Watch watch, std::shared_ptr<Disposal> disposal)
     : context(context),
       signing(std::make_shared<Budget>("TLS handshakes", budgets.handshakes, clock, log)),
-      disposal(std::make_shared<Disposal>(niceness)),
+      disposal(std::move(disposal)),
       workers(budgets.handshakeThreads, niceness, std::move(watch)) {}
 
 void Handshakes::Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {

@@ -22,7 +22,7 @@ struct Line;
 class Handshakes {
  public:
   Handshakes(net::transport::ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock,
-             const Log& log, FairQueue::Watch watch);
+             const Log& log, FairQueue::Watch watch, std::shared_ptr<Disposal> disposal);
   /// Its steps that wait do nothing more.
   ~Handshakes() { stopping = true; }
   Handshakes(const Handshakes&) = delete;

@@ -16,6 +16,8 @@
 #include "server/accounts/backend.h"
 #include "server/accounts/fair_queue.h"
 #include "server/transport/channel_session.h"
+#include "server/transport/disposal.h"
+#include "server/transport/graveyard.h"
 #include "server/transport/handshakes.h"
 #include "server/transport/hosts.h"
 #include "server/transport/line.h"
@@ -193,7 +195,7 @@ class Listener::Port {
   }
 
   void Start(Backend& backend, Hub& hub) {
-    if (tls) handshakes.emplace(*tls, options.budgets, clock, options.log, options.watchHandshakes);
+    if (tls) handshakes.emplace(*tls, options.budgets, clock, options.log, options.watchHandshakes, disposal);
     parsers.emplace(options.budgets.parseThreads, belowTheNetworkThread, options.watchParsing);
     services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets,
                      handshakes ? &*handshakes : nullptr, *parsers);
@@ -206,7 +208,11 @@ class Listener::Port {
     if (thread.joinable()) thread.join();
   }
 
-  ~Port() { hosts.Stop(); }
+  ~Port() {
+    hosts.Stop();
+    graveyard.Close();
+    disposal->Close();
+  }
 
   const std::string& Url() const { return url; }
 
@@ -266,11 +272,11 @@ class Listener::Port {
       close(descriptor);
       return;
     }
-    const auto line = std::make_shared<Line>(std::move(socket), std::move(address), hosts);
+    const auto line = graveyard.Keep(new Line(std::move(socket), std::move(address), hosts));
     // The newest from an address over its budget goes at once.
     if (!line->Admitted()) return line->Cut();
     lines.push_back(line);
-    std::make_shared<HttpSession>(line, *services)->Begin();
+    graveyard.Keep(new HttpSession(line, *services))->Begin();
   }
 
   void Tick() {
@@ -294,6 +300,10 @@ class Listener::Port {
   std::optional<ssl::context> tls;
   std::optional<Services> services;
   Hosts hosts{options.budgets, clock, options.log};
+  /// Below the network thread, which must never wait for it.
+  const std::shared_ptr<Disposal> disposal = std::make_shared<Disposal>(belowTheNetworkThread);
+  /// Before the context, as what it holds may end with it.
+  Graveyard graveyard{io, disposal};
   asio::io_context io{1};
   Acceptor acceptor{io};
   asio::steady_timer timer{io};
