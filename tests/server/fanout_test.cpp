@@ -155,5 +155,25 @@ TEST_P(Fanout, AnAccountsOldestChatConnectionGivesWayBeyondItsBudget) {
   EXPECT_THAT(ann.told, IsEmpty());
 }
 
+TEST_P(Fanout, AReceiverToldByMoreSendersThanItKeepsSharesForGetsEveryMessage) {
+  Player& ann = Registered();
+  ann.chat.Connect();
+  std::vector<Player*> senders;
+  for (int i = 0; i < 20; ++i) {
+    senders.push_back(&Registered());
+    senders.back()->chat.Connect();
+  }
+  Until([&] {
+    return ann.chat.IsConnected() &&
+           std::ranges::all_of(senders, [](Player* sender) { return sender->chat.IsConnected(); });
+  });
+  // Each share comes to nothing as its bytes go out; the second round finds some kept, and the others gone.
+  for (int round = 0; round < 2; ++round) {
+    for (Player* sender : senders) sender->chat.SendPrivateMessage(ann.login.accountId, "hi");
+  }
+  Until([&] { return ann.told.size() == 2 * senders.size(); });
+  for (Player* sender : senders) Until([&] { return sender->told.size() == 2; });
+}
+
 }  // namespace
 }  // namespace server::test

@@ -43,7 +43,9 @@ void ChannelSession::Answer(const Message& message) {
 
 void ChannelSession::Relay(const Message& message, const std::string& sender) {
   if (closing) return;
-  Share& share = *relayedBy.try_emplace(sender, 0).first;
+  // The hub asks for the sender's share just before it relays, so that is looked up once.
+  Share& share =
+      looked && looked->first == sender ? *const_cast<Share*>(looked) : *relayedBy.try_emplace(sender, 0).first;
   share.second += message->size() + 1;
   relayed += message->size() + 1;
   Queue(message, &share);
@@ -51,7 +53,8 @@ void ChannelSession::Relay(const Message& message, const std::string& sender) {
 
 std::size_t ChannelSession::Relayed(const std::string& sender) const {
   const auto found = relayedBy.find(sender);
-  return found == relayedBy.end() ? 0 : found->second;
+  looked = found == relayedBy.end() ? nullptr : &*found;
+  return looked ? looked->second : 0;
 }
 
 bool ChannelSession::Reads() const {
@@ -204,7 +207,10 @@ void ChannelSession::Flushed(Failure failure, std::size_t) {
       continue;
     }
     relayed -= bytes;
-    if ((share->second -= bytes) == 0 && relayedBy.size() > keptShares) relayedBy.erase(relayedBy.find(share->first));
+    if ((share->second -= bytes) == 0 && relayedBy.size() > keptShares) {
+      if (share == looked) looked = nullptr;
+      relayedBy.erase(relayedBy.find(share->first));
+    }
   }
   inFlight.clear();
   line->Hold(Connection::Bytes::Unsent, Budgeted(ownBytes + relayed));

@@ -84,6 +84,7 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   std::size_t ownBytes = 0;
   std::size_t relayed = 0;
   std::unordered_map<std::string, std::size_t> relayedBy;  ///< Whose elements stay where they are until erased.
+  mutable const Share* looked = nullptr;                   ///< The share that `Relayed` found last.
   std::optional<net::Millis> writingSince;                 ///< Of the write under way.
   net::transport::asio::steady_timer restTimer{socket.get_executor()};
   bool heldBack = false;
