@@ -110,7 +110,7 @@ void AddTransportBudgets(CLI::App& program, server::TransportBudgets& budgets) {
   addMegabytes("--unsent-mb", budgets.unsentBytes.total, "Megabytes waiting for clients that read slowly, in all");
   program
       .add_option("--handshakes-per-address", budgets.handshakes.perAddress,
-                  "TLS handshakes from one address whose first step, which signs, waits or runs")
+                  "TLS handshakes from one address whose signature waits or is being made")
       ->capture_default_str();
   program
       .add_option("--tls-threads", budgets.handshakeThreads,

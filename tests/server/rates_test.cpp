@@ -1,6 +1,8 @@
 // Hosts that connect, send or shake hands faster than their rates; 127.0.0.2 and up attack, and the honest player on
 // 127.0.0.1 must be served meanwhile. The server's clock stands still, so a rate grows again only when a test says.
 #include <fmt/format.h>
+#include <openssl/err.h>
+
 #include <optional>
 
 #include "client_hello.h"
@@ -127,6 +129,35 @@ TEST_P(Rates, ALargeMessageIsParsedAsideWhileOthersAreServedAndKeepsItsPlaceInIt
   EXPECT_THAT(gate->Started(), ElementsAre(attacker)) << "the small one is parsed at once";
 }
 
+/// A TLS client over memory whose first hello brings a key share that the server does not take, so that it is asked
+/// for another.
+class RetriedHello {
+ public:
+  RetriedHello() {
+    SSL_set1_groups_list(ssl.get(), "P-384:X25519");
+    SSL_set_bio(ssl.get(), received, sent);
+    SSL_set_connect_state(ssl.get());
+  }
+
+  /// What it sends next, after what the server sent.
+  std::string Answer(const std::string& told = "") {
+    BIO_write(received, told.data(), static_cast<int>(told.size()));
+    SSL_do_handshake(ssl.get());
+    ERR_clear_error();
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(sent, &bytes);
+    std::string answer(bytes, static_cast<std::size_t>(size));
+    BIO_reset(sent);
+    return answer;
+  }
+
+ private:
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), &SSL_CTX_free};
+  std::unique_ptr<SSL, decltype(&SSL_free)> ssl{SSL_new(context.get()), &SSL_free};
+  BIO* received = BIO_new(BIO_s_mem());
+  BIO* sent = BIO_new(BIO_s_mem());
+};
+
 using TlsRates = ServerTest;
 INSTANTIATE_TEST_SUITE_P(On, TlsRates, Values(Way::Tls), PrintToStringParamName());
 
@@ -192,6 +223,36 @@ TEST_P(TlsRates, AnAddressHasOnlyAFewHandshakesUnderWay) {
     return !fifth->WasHungUpOn();
   });
   EXPECT_FALSE(halfway[1].WasHungUpOn());
+}
+
+TEST_P(TlsRates, AHandshakeAskedForAnotherKeyShareHoldsItsPlaceUntilItSigns) {
+  constexpr std::size_t perAddress = 3;
+  options.budgets.handshakes = {.perAddress = perAddress};
+  StartServer();
+  std::deque<RetriedHello> clients(perAddress);
+  Sockets retried;
+  for (RetriedHello& client : clients) retried.emplace_back(url, attacker).Write(client.Answer());
+  std::vector<std::string> asked;
+  for (RawSocket& socket : retried) {
+    Until([&] { return socket.HasBytes(); });
+    asked.push_back(socket.ReadAvailable());
+  }
+  // The network thread hears of Ann's steps after those that asked for other shares.
+  EXPECT_TRUE(Ask<net::Login>(Stranger().backend, &Api::Register));
+  RawSocket fourth(url, attacker);
+  fourth.Write(tools::ClientHello());
+  Until([&] { return fourth.WasHungUpOn(); });
+
+  retried[0].Write(clients[0].Answer(asked[0]));
+  Until([&] { return retried[0].HasBytes(); });
+  std::optional<RawSocket> fifth;
+  Until([&] {
+    fifth.emplace(url, attacker);
+    fifth->Write(tools::ClientHello());
+    Until([&] { return fifth->HasBytes(); });
+    return !fifth->WasHungUpOn();
+  });
+  EXPECT_FALSE(retried[1].WasHungUpOn());
 }
 
 }  // namespace

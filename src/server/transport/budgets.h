@@ -44,7 +44,7 @@ struct TransportBudgets {
   int parseThreads = 1;
   /// The game's notices are at most a few dozen kilobytes; what is smaller is parsed at once, on the network thread.
   static constexpr std::size_t parsedAsideBytes = 16 * 1024;
-  /// TLS handshakes whose first step, which signs, waits or runs; beyond it a new connection is closed at once. Eight
+  /// TLS handshakes whose signature waits or is being made; beyond it a new connection is closed at once. Eight
   /// players behind one address who reconnect together make 24, half of it. In all, the connections bound them: a total
   /// of its own would let a crowd of hosts lock out another's login, where the threads' turns keep it near.
   Limits handshakes{.perAddress = 48};

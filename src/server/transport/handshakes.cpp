@@ -48,7 +48,24 @@ struct Handshakes::Shake {
   /// Until the first step is done. Shared, as what is posted to the network thread may outlive the handshakes.
   std::shared_ptr<Budget> signing;
   std::shared_ptr<Disposal> disposal;
+  /// Once it has signed with the key, on the handshake threads.
+  bool keyUsed = false;
 };
+
+namespace {
+
+/// Told of each message of the handshake, on the thread of its step: the server's signature is in the one that
+/// proves its key, or that signs its share of the key exchange. A request for another share, or a hello that came in
+/// parts, signs nothing, so the step after it still costs a signature.
+void NoteSignature(int written, int, int type, const void* bytes, std::size_t size, SSL*, void* keyUsed) {
+  if (!written || type != SSL3_RT_HANDSHAKE || size == 0) return;
+  const auto message = *static_cast<const unsigned char*>(bytes);
+  if (message == SSL3_MT_CERTIFICATE_VERIFY || message == SSL3_MT_SERVER_KEY_EXCHANGE) {
+    *static_cast<bool*>(keyUsed) = true;
+  }
+}
+
+}  // namespace
 
 Handshakes::Handshakes(ssl::context& context, const TransportBudgets& budgets, const net::Clock& clock, const Log& log,
                        FairQueue::Watch watch, std::shared_ptr<Disposal> disposal)
@@ -67,7 +84,10 @@ void Handshakes::Begin(const std::shared_ptr<Line>& line, std::function<void(Fai
   }
   if (!signing->TryTake(line->Address(), "")) return done(asio::error::no_buffer_space);
   SSL_set_accept_state(ssl.get());
-  Await(std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing, disposal), Socket::wait_read);
+  auto shake = std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing, disposal);
+  SSL_set_msg_callback(shake->ssl.get(), &NoteSignature);
+  SSL_set_msg_callback_arg(shake->ssl.get(), &shake->keyUsed);
+  Await(std::move(shake), Socket::wait_read);
 }
 
 void Handshakes::Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
@@ -91,8 +111,7 @@ void Handshakes::Step(std::shared_ptr<Shake> shake) {
       error = SSL_get_error(shake->ssl.get(), result);
       ERR_clear_error();
     }
-    // A hello that came in parts has not reached the signature yet.
-    const bool signedYet = error != SSL_ERROR_WANT_READ || SSL_get_state(shake->ssl.get()) != TLS_ST_BEFORE;
+    const bool signedYet = shake->keyUsed;
     // What failed is let go of here rather than on the network thread.
     if (result != 1 && error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) shake->ssl.reset();
     auto executor = shake->line->stream.get_executor();

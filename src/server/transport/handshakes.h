@@ -1,6 +1,6 @@
 // TLS handshakes, each step of which runs on threads of their own once its bytes have come: the signature that a step
-// may make holds up no other work. The threads take the addresses in turn, and the steps after the first, which sign
-// nothing, before the others; so a flood of handshakes from some hosts keeps another's login near.
+// may make holds up no other work. The threads take the addresses in turn, and the steps after the signature, which
+// sign nothing, before the others; so a flood of handshakes from some hosts keeps another's login near.
 #pragma once
 
 #include <atomic>
