@@ -93,9 +93,10 @@ void MeasureAttack(const Attack& attack, int hosts) {
     Report(key + "_p99_ms", Percentile(honest.RoundTripsMs(), 99));
     Report(key + "_honest_drops", honest.Drops());
     Report(key + "_victim_drops", victim.Drops());
-    const std::vector<double> waits = victim.WaitsMs();
-    Report(key + "_victim_wait_median_ms", Percentile(waits, 50));
-    Report(key + "_victim_wait_p99_ms", Percentile(waits, 99));
+    Report(key + "_victim_room_wait_p99_ms", Percentile(victim.RoomWaitsMs(), 99));
+    const std::vector<double> chatWaits = victim.ChatWaitsMs();
+    Report(key + "_victim_chat_wait_median_ms", Percentile(chatWaits, 50));
+    Report(key + "_victim_chat_wait_p99_ms", Percentile(chatWaits, 99));
     Report(key + "_slowest_login_ms", chores.SlowestLoginMs());
     Report(key + "_slowest_create_ms", chores.SlowestCreateMs());
     Report(key + "_chores_failed", chores.Failures());

@@ -172,8 +172,8 @@ Victim::Victim(int port) : port(port) {
     const std::lock_guard lock(victimMutex);
     victimAccount = account.Result().at("accountId");
   }
-  for (const std::size_t player : {0, 1}) {
-    threads.emplace_back([this, player](std::stop_token stop) { Play(stop, player); });
+  for (const char* service : {"rooms", "chat"}) {
+    threads.emplace_back([this, service](std::stop_token stop) { Play(stop, service); });
   }
 }
 
@@ -182,8 +182,8 @@ Victim::~Victim() {
   HangUpAll();
 }
 
-void Victim::Play(std::stop_token stop, std::size_t player) {
-  const std::string service = player == 0 ? "rooms" : "chat";
+void Victim::Play(std::stop_token stop, const std::string& service) {
+  RoundTrips& waits = service == "rooms" ? roomWaits : chatWaits;
   std::mutex sleeping;
   std::unique_lock lock(sleeping);
   while (!stop.stop_requested()) {
@@ -195,10 +195,10 @@ void Victim::Play(std::stop_token stop, std::size_t player) {
       }
       while (!stop.stop_requested()) {
         // A ping lost with a dropped channel counts on until this one is answered.
-        waits.Ask(player);
+        waits.Ask(0);
         channel.Send({{"op", "ping"}});
         channel.Await("pong");
-        waits.Answered(player);
+        waits.Answered(0);
         std::condition_variable_any().wait_for(lock, stop, 1s, [] { return false; });
       }
     } catch (const std::exception&) {

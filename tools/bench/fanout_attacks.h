@@ -38,18 +38,21 @@ class Victim {
   ~Victim();
 
   int Drops() const { return drops; }
-  /// As `RoundTrips`, of both channels' pings.
-  void Restart() { waits.Restart(); }
-  std::vector<double> WaitsMs() { return waits.Ms(); }
+  /// As `RoundTrips`, of the pings on its room and on its chat channel.
+  void Restart() {
+    for (RoundTrips* waits : {&roomWaits, &chatWaits}) waits->Restart();
+  }
+  std::vector<double> RoomWaitsMs() { return roomWaits.Ms(); }
+  std::vector<double> ChatWaitsMs() { return chatWaits.Ms(); }
 
  private:
-  /// Player 0 on the rooms service, 1 on the chat.
-  void Play(std::stop_token stop, std::size_t player);
+  void Play(std::stop_token stop, const std::string& service);
 
   const int port;
   std::string ticket;
   std::atomic<int> drops = 0;
-  RoundTrips waits{2, std::chrono::seconds(1)};
+  RoundTrips roomWaits{1, std::chrono::seconds(1)};
+  RoundTrips chatWaits{1, std::chrono::seconds(1)};
   std::vector<std::jthread> threads;
 };
 

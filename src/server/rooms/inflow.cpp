@@ -9,7 +9,7 @@ namespace {
 constexpr double burstSeconds = 2;
 constexpr double sendersSharing = 4;
 /// Shares beyond this many are forgotten, those whose senders have sent least lately first.
-constexpr std::size_t keptShares = 32;
+constexpr std::size_t keptShares = 128;
 
 }  // namespace
 

@@ -58,7 +58,7 @@ class Inflow {
   Share* Find(const std::string& sender);
 
   std::optional<Left> total;  ///< Full until the first copy.
-  /// Few senders, as a room has at most sixteen members: searched in turn.
+  /// Few senders, as a room has at most sixteen members and a player few friends: searched in turn.
   std::vector<Share> shares;
 };
 
