@@ -52,10 +52,10 @@ void AddRoomBudgets(CLI::App& program, server::RoomBudgets& budgets) {
   add("--sent-bytes-per-account", budgets.sentBytes.perAccount, "The same, for the connections of one account", true);
   add("--backlog-share", budgets.backlogShare,
       "Bytes from one account that may wait for a receiver that reads slowly; beyond, the sender is refused", true);
-  add("--received-messages-per-connection", budgets.received.messages,
+  add("--relayed-messages-per-receiver", budgets.perReceiver.messages,
       "Messages that all others together may make the server send to one connection each second; one sender may "
       "take a quarter");
-  add("--received-bytes-per-connection", budgets.received.bytes, "Bytes of those messages, each second", true);
+  add("--relayed-bytes-per-receiver", budgets.perReceiver.bytes, "Bytes of those messages, each second", true);
   add("--chat-connections-per-account", budgets.chatChannelsPerAccount,
       "Chat connections of one account; the oldest gives way to a new one");
 }

@@ -148,7 +148,7 @@ TEST_P(Crowding, WhatWaitsForHostsThatDoNotReadIsBoundedByAddress) {
   options.budgets.unsentBytes = {.perAddress = 500'000};
   // Only what waits bounds what Ann may send here.
   options.roomBudgets.sentMessages = options.roomBudgets.sentBytes = {};
-  options.roomBudgets.received = RoomBudgets::Unbounded().received;
+  options.roomBudgets.perReceiver = RoomBudgets::Unbounded().perReceiver;
   StartServer();
   Player& ann = Online();
   Create(ann);

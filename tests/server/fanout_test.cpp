@@ -69,7 +69,7 @@ TEST_P(Fanout, AReceiverThatReadsLateIsNotDroppedForWhatEightOthersSendIt) {
 // keeps its order.
 TEST_P(Fanout, ACrowdIsRefusedBeyondWhatOneReceiverIsSentAndItsPongGoesFirst) {
   server.reset();
-  options.roomBudgets.received.bytes = 256 * 1024;
+  options.roomBudgets.perReceiver.bytes = 256 * 1024;
   StartServer();
   RawSocket victim(url, "127.0.0.1", 16 * 1024);  // Reads nothing until the flood is over.
   const std::vector<Player*> senders = AroundVictim(victim);

@@ -76,7 +76,7 @@ TEST_P(PlainNetwork, AClientThatNeverReadsIsSparedUntilASilenceLimitHasPassedThe
   // Only what waits for the deaf one bounds what Ann may send it.
   server.reset();
   options.roomBudgets.sentMessages = options.roomBudgets.sentBytes = {};
-  options.roomBudgets.received = RoomBudgets::Unbounded().received;
+  options.roomBudgets.perReceiver = RoomBudgets::Unbounded().perReceiver;
   StartServer();
   Player& ann = Online();
   Create(ann);

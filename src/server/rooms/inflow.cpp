@@ -20,6 +20,8 @@ Inflow::Left Inflow::Full(const InflowRates& rates, double parts, net::Millis no
 }
 
 void Inflow::Refill(Left& left, const InflowRates& rates, double parts, net::Millis now) {
+  // Within a tick of the clock, as most copies of one message are.
+  if (now == left.at) return;
   const Left full = Full(rates, parts, now);
   const double seconds = std::chrono::duration<double>(now - left.at).count();
   left.messages = std::min(full.messages, left.messages + seconds * static_cast<double>(rates.messages) / parts);
@@ -34,8 +36,12 @@ Inflow::Left& Inflow::Total(const InflowRates& rates, net::Millis now) {
 }
 
 Inflow::Share* Inflow::Find(const std::string& sender) {
+  // The copy that was just allowed is counted next.
+  if (latest < shares.size() && shares[latest].sender == sender) return &shares[latest];
   const auto found = std::ranges::find(shares, sender, &Share::sender);
-  return found == shares.end() ? nullptr : &*found;
+  if (found == shares.end()) return nullptr;
+  latest = static_cast<std::size_t>(found - shares.begin());
+  return &*found;
 }
 
 Inflow::Verdict Inflow::Takes(const InflowRates& rates, const std::string& sender, net::Millis now) {

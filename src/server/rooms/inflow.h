@@ -60,6 +60,7 @@ class Inflow {
   std::optional<Left> total;  ///< Full until the first copy.
   /// Few senders, as a room has at most sixteen members and a player few friends: searched in turn.
   std::vector<Share> shares;
+  std::size_t latest = 0;  ///< Where the latest sender looked for lies.
 };
 
 }  // namespace server

@@ -17,7 +17,7 @@ std::vector<Allowance::Rate> Rates(std::size_t messages, std::size_t bytes) {
 
 Outflow::Outflow(const RoomBudgets& budgets, const net::Clock& clock, const Log& log)
     : backlogShare(budgets.backlogShare),
-      received(budgets.received),
+      received(budgets.perReceiver),
       clock(clock),
       shareRefusals("room in what waits for a slow reader", clock, log),
       inflowRefusals("room in what one player is sent", clock, log),

@@ -54,7 +54,7 @@ struct RoomBudgets {
   /// burst's worth. Each member of a match of eight gets about 15 copies and 40 KB in its busiest second, the chat of
   /// friends less; the defaults are ten times that and more, and a sender's quarter of two seconds' worth holds
   /// fourteen of the largest notices.
-  InflowRates received{.messages = 1000, .bytes = 1u << 20};
+  InflowRates perReceiver{.messages = 1000, .bytes = 1u << 20};
   /// Chat connections of one account; the oldest gives way to a new one. The game keeps one for each run.
   std::size_t chatChannelsPerAccount = 8;
 
@@ -78,7 +78,7 @@ struct RoomBudgets {
             .sentMessages = {},
             .sentBytes = {},
             .backlogShare = Limits::none,
-            .received = {},
+            .perReceiver = {},
             .chatChannelsPerAccount = Limits::none};
   }
 };
