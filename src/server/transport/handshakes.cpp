@@ -131,6 +131,8 @@ void Handshakes::Stepped(std::shared_ptr<Shake> shake, int result, int error, bo
   }
   if (result == 1) {
     line.disposal = disposal;
+    // It would tell the shake, which goes now, of what comes after.
+    SSL_set_msg_callback(shake->ssl.get(), nullptr);
     line.stream.Adopt(shake->ssl.release());
     return shake->done({});
   }
