@@ -42,8 +42,9 @@ struct TransportBudgets {
   /// Threads that parse the channel messages over `parsedAsideBytes`, which take the addresses in turn; so a stream of
   /// large messages from many hosts holds up neither the network thread nor another's large message for long.
   int parseThreads = 1;
-  /// The game's notices are at most a few dozen kilobytes; what is smaller is parsed at once, on the network thread.
-  static constexpr std::size_t parsedAsideBytes = 16 * 1024;
+  /// What is smaller is parsed at once, on the network thread, where handing it over would cost about as much; a
+  /// full chat line, and the game's larger notices, are parsed aside.
+  static constexpr std::size_t parsedAsideBytes = 4 * 1024;
   /// TLS handshakes whose signature waits or is being made; beyond it a new connection is closed at once. Eight
   /// players behind one address who reconnect together make 24, half of it. In all, the connections bound them: a total
   /// of its own would let a crowd of hosts lock out another's login, where the threads' turns keep it near.
