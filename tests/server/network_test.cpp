@@ -72,6 +72,18 @@ TEST_P(PlainNetwork, AnEndlessChunkHeaderIsHungUpOn) {
   Until([&] { return flooder.WasHungUpOn(); });
 }
 
+TEST_P(PlainNetwork, AChannelThatTheServerClosesIsCutOnceALittleMoreHasCome) {
+  // The close waits for the client's own; what comes meanwhile would be read, past every rate, until the patience
+  // ran out, which on this clock never comes.
+  RawSocket babbler(url);
+  babbler.Upgrade();
+  babbler.WriteMessage("[]");
+  EXPECT_THAT(babbler.ReadUpTo("goodbye"), HasSubstr("goodbye"));
+  const std::string frame = std::string{'\x82', static_cast<char>(0x80 | 125), 0, 0, 0, 0} + std::string(125, 'x');
+  for (int i = 0; i < 1000 && !babbler.WasHungUpOn(); ++i) babbler.Write(frame);
+  Until([&] { return babbler.WasHungUpOn(); });
+}
+
 TEST_P(PlainNetwork, AClientThatNeverReadsIsSparedUntilASilenceLimitHasPassedThenDropped) {
   // Only what waits for the deaf one bounds what Ann may send it.
   server.reset();

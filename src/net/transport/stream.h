@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -13,6 +14,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <memory>
+#include <optional>
 
 namespace net::transport {
 
@@ -57,6 +59,10 @@ class Stream {
   /// Whatever is under way fails.
   void Abort() { beast::close_socket(socket); }
 
+  /// From here on reads take `bytes` in all, counted by the room they offer, and are then cut: a WebSocket's close
+  /// reads whatever comes until the other side's close, which no rate of the caller's would otherwise count.
+  void LimitReads(std::size_t bytes) { readsLeft = bytes; }
+
   /// Its TLS, given up for the caller to let go of where it likes, once nothing is under way; null when plain.
   std::shared_ptr<void> TakeTls() { return std::shared_ptr<TlsLayer>(std::move(tls)); }
 
@@ -65,8 +71,17 @@ class Stream {
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
-    socket.async_read_some(buffers, std::forward<Handler>(handler));
+    if (readsLeft) {
+      // On the closed socket the read fails; an empty one would succeed at once.
+      if (*readsLeft == 0) {
+        Abort();
+        return ReadSome(buffers, std::forward<Handler>(handler));
+      }
+      const std::size_t offered = std::min(*readsLeft, beast::buffer_bytes(buffers));
+      *readsLeft -= offered;
+      return ReadSome(beast::buffers_prefix(offered, buffers), std::forward<Handler>(handler));
+    }
+    ReadSome(buffers, std::forward<Handler>(handler));
   }
 
   template <class Buffers, class Handler>
@@ -85,8 +100,15 @@ class Stream {
   /// Writes a sequence of buffers as one record, as TLS alone would make a record of each.
   using TlsLayer = beast::flat_stream<ssl::stream<Socket&>>;
 
+  template <class Buffers, class Handler>
+  void ReadSome(const Buffers& buffers, Handler&& handler) {
+    if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
+    socket.async_read_some(buffers, std::forward<Handler>(handler));
+  }
+
   Socket socket;
   std::unique_ptr<TlsLayer> tls;
+  std::optional<std::size_t> readsLeft;
 };
 
 using WebSocket = beast::websocket::stream<Stream&, /*deflateSupported=*/false>;

@@ -174,6 +174,8 @@ void ChannelSession::FlushSoon() {
 
 void ChannelSession::Flush() {
   if (outbox.empty() && answers.empty() && closing) {
+    // The close reads until the client's own close: a little, as any client that closes sends.
+    line->stream.LimitReads(closingReadBytes);
     return socket.async_close(beast::websocket::normal, [self = shared_from_this()](Failure) {});
   }
   flushing = !outbox.empty() || !answers.empty();

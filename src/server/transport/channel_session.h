@@ -71,6 +71,8 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   /// anew for each message.
   static constexpr std::size_t keptShares = 16;
   static constexpr std::size_t gatheredBytes = 256 * 1024;
+  /// What the close may read before the connection is cut.
+  static constexpr std::size_t closingReadBytes = 64 * 1024;
   /// Of a sender beyond its allowance, in real time: as long as a second's worth takes to grow again.
   static constexpr auto restTime = std::chrono::seconds(1);
 
