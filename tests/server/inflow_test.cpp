@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "server/refusal.h"
+#include "server/rooms/outflow.h"
+#include "server/rooms/visitor.h"
+
 namespace server {
 namespace {
 
@@ -49,6 +53,72 @@ TEST(Inflow, EachSenderIsRefusedBeyondItsShareAndOnceAllHaveSentABurstOnlyTheQui
   // had time to fill again too, it may send its whole share.
   EXPECT_EQ(SendUntilRefused(inflow, "a", now + 2s), std::pair(3, Verdict::SenderOverShare));
   EXPECT_EQ(SendUntilRefused(inflow, "a", now + 6s), std::pair(4, Verdict::SenderOverShare));
+}
+
+TEST(Rebuffs, TheThirdRefusalWithinASecondIsOneTooManyAndCountingThenStartsAnew) {
+  Rebuffs rebuffs;
+  const struct {
+    int at;
+    bool tooMany;
+  } steps[] = {
+      {0, false},    {400, false},  {900, true},    // three within a second,
+      {950, false},  {1000, false}, {2000, false},  // and anew: the third comes a second after the first,
+      {2100, false}, {2200, true},                  // so it is the first of another three.
+      {5000, false}, {5001, false}, {5002, true},  {5003, false},
+  };
+  for (const auto& [at, tooMany] : steps) EXPECT_EQ(rebuffs.Again(net::Millis{at}), tooMany) << at;
+  rebuffs.Again(net::Millis{5004});
+  rebuffs.Forget();
+  EXPECT_FALSE(rebuffs.Again(net::Millis{5005})) << "a copy that went forgets those before it";
+}
+
+// A sender refused once because others filled its receiver goes on reading, so that it is not held for what they sent;
+// one that sends to that receiver again and again rests, as does a sender over its own share at once.
+TEST(Outflow, ASenderRefusedAgainAndAgainForAFullReceiverRestsAndOnceDoesNot) {
+  struct Listener final : Peer {
+    void Send(const Message&) override {}
+    void Close() override {}
+    void Rest() override { ++rests; }
+    int rests = 0;
+  };
+  net::ManualClock clock;
+  const RoomBudgets budgets{.perReceiver = rates};
+  Outflow outflow(budgets, clock, LogNothing);
+  Listener receiver;
+  // A crowd, each sending once, takes the receiver's burst and another below nothing.
+  for (int sender = 0; sender < 33; ++sender) receiver.inflow.Spend(rates, fmt::format("crowd{}", sender), 10, {});
+  Peer* const receivers[] = {&receiver};
+  const auto refused = [&](const Visitor& sender) {
+    try {
+      outflow.RequireShares(sender, 10, receivers);
+    } catch (const Refusal& refusal) {
+      return refusal.error.code == ErrorCode::OverBudget;
+    }
+    return false;
+  };
+
+  auto quiet = std::make_shared<Listener>();
+  const Visitor friendly{.peer = quiet, .address = "127.0.0.2", .account = {.id = "friend"}};
+  const int rests[] = {0, 0, 1, 1, 1, 2, 2};
+  for (const int rested : rests) {
+    EXPECT_TRUE(refused(friendly));
+    EXPECT_EQ(quiet->rests, rested);
+  }
+
+  // Once the receiver has room again, a copy that goes forgets the refusal before it.
+  receiver.inflow = {};
+  EXPECT_FALSE(refused(friendly));
+  outflow.Send(friendly, std::make_shared<const std::string>("hi"), receivers);
+  for (int sender = 0; sender < 33; ++sender) receiver.inflow.Spend(rates, fmt::format("crowd{}", sender), 10, {});
+  for (int again = 0; again < 2; ++again) EXPECT_TRUE(refused(friendly));
+  EXPECT_EQ(quiet->rests, 2);
+
+  auto loud = std::make_shared<Listener>();
+  const Visitor flooder{.peer = loud, .address = "127.0.0.3", .account = {.id = "crowd0"}};
+  receiver.inflow = {};
+  for (int copy = 0; copy < 4; ++copy) receiver.inflow.Spend(rates, "crowd0", 10, {});
+  EXPECT_TRUE(refused(flooder));
+  EXPECT_EQ(loud->rests, 1) << "over its own share";
 }
 
 }  // namespace

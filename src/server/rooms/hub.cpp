@@ -123,15 +123,18 @@ void Hub::Say(const Visitor& sender, const wire::Json& message) {
   const std::string receiver = wire::Text(message, "receiver");
   const std::string text = wire::Text(message, "text");
   if (text.size() > wire::maxChatBytes) throw wire::Malformed("chat text too long");
-  const Message said = Encode({{"op", "said"}, {"sender", sender.account.id}, {"receiver", receiver}, {"text", text}});
   std::vector<Peer*> receivers;
   for (const std::string& account : std::set{sender.account.id, receiver}) {
     const auto [first, last] = chatters.equal_range(account);
     for (auto chatter = first; chatter != last; ++chatter) receivers.push_back(chatter->second->peer.get());
   }
-  // Refused in silence: the sender learns it as the copy of its own does not come back.
+  // Refused in silence: the sender learns it as the copy of its own does not come back. The line is written out only
+  // once its text alone fits, as a flood of refused lines would cost that much again.
+  Message said;
   try {
     sent.Require(sender);
+    sent.RequireShares(sender, text.size(), receivers);
+    said = Encode({{"op", "said"}, {"sender", sender.account.id}, {"receiver", receiver}, {"text", text}});
     sent.RequireShares(sender, said->size(), receivers);
   } catch (const Refusal&) {
     return;

@@ -78,4 +78,14 @@ void Inflow::Spend(const InflowRates& rates, const std::string& sender, std::siz
   }
 }
 
+bool Rebuffs::Again(net::Millis now) {
+  if (count == 0 || now - first >= within) {
+    count = 0;
+    first = now;
+  }
+  if (++count <= forgiven) return false;
+  count = 0;
+  return true;
+}
+
 }  // namespace server

@@ -63,4 +63,23 @@ class Inflow {
   std::size_t latest = 0;  ///< Where the latest sender looked for lies.
 };
 
+/// Of one sender's channel: how often in a row it has lately been refused because a receiver could take no more.
+/// Once may be bad luck, as others sent that receiver too much; a sender that goes on sending to it all the same floods
+/// it, and would cost the server as much to refuse each time as to serve.
+class Rebuffs {
+ public:
+  /// Counts a refusal; true when it is one too many within a second, and then counts anew.
+  bool Again(net::Millis now);
+  /// After a copy that went.
+  void Forget() { count = 0; }
+
+ private:
+  /// A friend's few lines, or a player's few events, to a receiver that others flood.
+  static constexpr int forgiven = 2;
+  static constexpr net::Millis within{1000};
+
+  int count = 0;
+  net::Millis first{};
+};
+
 }  // namespace server

@@ -41,6 +41,7 @@ void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<
     if (receiver->Relayed(sender.account.id) + bytes > backlogShare ||
         receiver->Relayed() + bytes > net::wire::maxBacklogBytes) {
       shareRefusals.Note(sender.address);
+      if (sender.peer->rebuffs.Again(now)) sender.peer->Rest();
       Refuse(ErrorCode::OverBudget, "A player here is not keeping up. Try again soon");
     }
     // What comes back to the sender's own channel is its own to bear.
@@ -48,7 +49,7 @@ void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<
     const Inflow::Verdict verdict = receiver->inflow.Takes(received, sender.account.id, now);
     if (verdict == Inflow::Verdict::Takes) continue;
     inflowRefusals.Note(sender.address);
-    if (verdict == Inflow::Verdict::SenderOverShare) sender.peer->Rest();
+    if (verdict == Inflow::Verdict::SenderOverShare || sender.peer->rebuffs.Again(now)) sender.peer->Rest();
     Refuse(ErrorCode::OverBudget, "A player here is sent too much. Try again soon");
   }
 }
@@ -59,6 +60,7 @@ void Outflow::Send(const Visitor& sender, const Message& message, std::span<Peer
   byAddress.Spend(sender.address, copies);
   byAccount.Spend(sender.account.id, copies);
   const net::Millis now = clock.Now();
+  sender.peer->rebuffs.Forget();
   for (Peer* receiver : receivers) {
     if (received.Bound() && receiver != sender.peer.get()) {
       receiver->inflow.Spend(received, sender.account.id, message->size(), now);

@@ -21,7 +21,8 @@ class Outflow {
   void Require(const Visitor& sender);
   /// After `Require`, throws when a receiver that reads could not take `bytes` more within the sender's share, or has
   /// been sent its allowance lately. A sender over its share of that rests too; one refused as others sent too much
-  /// does not.
+  /// does not,
+  /// unless it has been refused for its receivers again and again.
   void RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);
   /// Charges the sender for every copy, whether or not it was required first: a departure, say, goes out all the
   /// same.

@@ -40,8 +40,10 @@ class Peer {
   /// knows.
   virtual std::optional<net::Millis> LastArrival() const { return std::nullopt; }
 
-  /// What others have lately made the server send here, which `Outflow` keeps.
+  /// What others have lately made the server send here, and how often what this one sent was refused for its
+  /// receivers, which `Outflow` keeps.
   Inflow inflow;
+  Rebuffs rebuffs;
 };
 
 }  // namespace server

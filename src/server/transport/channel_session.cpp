@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "net/wire.h"
 #include "net/wire_constants.h"
 #include "server/rooms/hub.h"
@@ -86,7 +88,8 @@ void ChannelSession::Opened(Failure failure) {
 void ChannelSession::ReadNext() {
   heldBack = true;
   if (std::exchange(resting, false)) {
-    restTimer.expires_after(restTime);
+    thread_local std::minstd_rand spread(std::random_device{}());
+    restTimer.expires_after(restTime / 2 + std::chrono::milliseconds(spread() % restTime.count()));
     return restTimer.async_wait([self = shared_from_this()](Failure failure) {
       if (!failure) self->ReadNext();
     });

@@ -73,8 +73,9 @@ class ChannelSession final : public Peer, public std::enable_shared_from_this<Ch
   static constexpr std::size_t gatheredBytes = 256 * 1024;
   /// What the close may read before the connection is cut.
   static constexpr std::size_t closingReadBytes = 64 * 1024;
-  /// Of a sender beyond its allowance, in real time: as long as a second's worth takes to grow again.
-  static constexpr auto restTime = std::chrono::seconds(1);
+  /// Of a sender beyond its allowance, in real time: about as long as a second's worth takes to grow again, give or
+  /// take half, so that a crowd refused at once does not come back at once.
+  static constexpr auto restTime = std::chrono::milliseconds(1000);
 
   net::transport::WebSocket socket{line->stream};
   net::transport::beast::flat_buffer buffer;
