@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <openssl/err.h>
 
+#include <condition_variable>
 #include <optional>
+#include <ranges>
 
 #include "client_hello.h"
 #include "net/wire.h"
@@ -68,6 +70,53 @@ TEST_P(Rates, ConnectionsBeyondAnAddressRateAreClosedAtOnce) {
   for (std::size_t i = 0; i < perSecond + 1; ++i) flood.emplace_back(url, attacker);
   Until([&] { return hungUp() == 11; });
   EXPECT_EQ(hungUp(), 11) << "a second later, a second's worth more came in";
+}
+
+TEST_P(Rates, ConnectionsBeyondAnAddressRateAreResetWhileTheNetworkThreadIsHeld) {
+  constexpr std::size_t burst = TransportBudgets::connectionBurstSeconds;
+  options.budgets.newConnections = {.perAddress = 1};
+  options.budgets.connections = {.perAddress = 1};
+  // The network thread stops where it logs that the address holds its connections already.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false;
+    bool open = false;
+
+    void Open() {
+      const std::lock_guard lock(mutex);
+      open = true;
+      changed.notify_all();
+    }
+  };
+  const auto gate = std::make_shared<Gate>();
+  options.log = [gate, log = options.log](const std::string& line) {
+    log(line);
+    if (!line.starts_with("refused connections to")) return;
+    std::unique_lock lock(gate->mutex);
+    gate->reached = true;
+    gate->changed.notify_all();
+    gate->changed.wait(lock, [&] { return gate->open; });
+  };
+  StartServer();
+  // Whatever the test finds, the network thread goes on before the server stops.
+  const struct Opens {
+    std::shared_ptr<Gate> gate;
+    ~Opens() { gate->Open(); }
+  } opens{gate};
+  Sockets flood;
+  flood.emplace_back(url, attacker);
+  flood.emplace_back(url, attacker);
+  Until([&] {
+    const std::lock_guard lock(gate->mutex);
+    return gate->reached;
+  });
+
+  // Within the burst, the rest wait for the network thread; beyond it, they are reset all the same.
+  for (std::size_t i = 2; i < burst + 3; ++i) flood.emplace_back(url, attacker);
+  Until([&] { return std::ranges::count_if(flood, &RawSocket::WasHungUpOn) == 3; });
+  EXPECT_EQ(std::ranges::count_if(std::views::take(flood, burst), &RawSocket::WasHungUpOn), 0)
+      << "those within the burst wait for the network thread";
 }
 
 TEST_P(Rates, AnAddressThatSendsTooManyBytesIsReadMoreSlowly) {

@@ -68,18 +68,19 @@ Hosts::Hosts(const TransportBudgets& budgets, const net::Clock& clock, const Log
 }
 
 bool Hosts::MayConnect(const std::string& address) {
-  if (newConnections.Allows(address)) return true;
-  newConnections.LogRefusal(address);
-  return false;
+  if (!newConnections.Allows(address)) {
+    newConnections.LogRefusal(address);
+    return false;
+  }
+  newConnections.Spend(address, 1);
+  return true;
 }
 
 bool Hosts::Admit(Connection& connection) {
   const std::string& address = connection.address;
-  if (!MayConnect(address)) return false;
   while (connections.Held() >= connections.Limit().total && MakeRoomFor(connections, std::nullopt, address, 1)) {
   }
   if (!connections.TryTake(address, "")) return false;
-  newConnections.Spend(address, 1);
   connection.serial = nextSerial++;
   connection.admitted = true;
   byAddress[address].emplace(connection.serial, &connection);

@@ -1,7 +1,7 @@
 // The connections of each address and what they hold, within the port's budgets. When the server is full, a newcomer
 // from an address that holds less makes room: the newest connection of the address that holds most is cut. Each
 // address may open connections, and send bytes and messages, at its rates; one that sends faster is read more slowly.
-// Used on the network thread alone.
+// Used on the network thread alone, but for `MayConnect`.
 #pragma once
 
 #include <array>
@@ -66,8 +66,8 @@ class Hosts {
   bool MakeRoom();
 
   std::size_t ConnectionLimit() const { return connections.Limit().total; }
-  /// False, and logged once a minute, when the address has opened connections beyond its rate: the newest must be
-  /// closed at once.
+  /// Counts a new connection of the address. False, and logged once a minute, when the address has opened connections
+  /// beyond its rate: the newest must be closed at once. From any thread, before the connection is admitted.
   bool MayConnect(const std::string& address);
 
   /// Reads on from the addresses whose allowance has grown again. Cheap to call often.

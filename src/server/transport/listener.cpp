@@ -2,12 +2,8 @@
 
 #include <fmt/format.h>
 #include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <future>
 #include <thread>
-
-#include <boost/asio/ip/network_v6.hpp>
 
 #include "net/transport/address.h"
 #include "net/transport/stream.h"
@@ -15,6 +11,7 @@
 #include "net/wire_constants.h"
 #include "server/accounts/backend.h"
 #include "server/accounts/fair_queue.h"
+#include "server/transport/accepting.h"
 #include "server/transport/channel_session.h"
 #include "server/transport/disposal.h"
 #include "server/transport/graveyard.h"
@@ -33,19 +30,8 @@ namespace wire = net::wire;
 using Acceptor = asio::basic_socket_acceptor<Tcp, Socket::executor_type>;
 
 constexpr auto tickInterval = 100ms;
-/// How long accepting may hold the network thread before the others' turn.
-constexpr auto acceptingTurn = 2ms;
 /// The niceness that the parsers add, as the network thread must never wait for them.
 constexpr int belowTheNetworkThread = 5;
-
-/// Where the connection comes from. One IPv6 host has a /64 network of its own, so that counts as one address.
-std::string RemoteAddress(const Tcp::endpoint& remote) {
-  const auto address = remote.address();
-  if (!address.is_v6()) return address.to_string();
-  const auto v6 = address.to_v6();
-  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-  return asio::ip::make_network_v6(v6, 64).canonical().to_string();
-}
 
 /// Answers one request after another, or hands the line over to a channel. Kept alive by the operation under way.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
@@ -188,7 +174,7 @@ class Listener::Port {
       throw std::runtime_error(fmt::format("cannot listen on {}: {}", options.listen, error.code().message()));
     }
     KeepFromChildren(acceptor.native_handle());
-    // Accepting takes what waits until nothing does.
+    // The accepting thread takes what waits until nothing does.
     acceptor.non_blocking(true);
     address->port = acceptor.local_endpoint().port();
     url = (tls ? "https://" : "http://") + address->Text();
@@ -201,14 +187,19 @@ class Listener::Port {
                      handshakes ? &*handshakes : nullptr, *parsers);
     Tick();
     thread = std::thread([this] { Run(); });
+    accepting.emplace(acceptor.native_handle(), hosts, std::bind_front(&Port::HandOver, this),
+                      std::bind_front(&Port::MakeRoom, this));
   }
 
   void Stop() {
+    // First, as it hands over to the network thread, which makes room for it.
+    accepting.reset();
     io.stop();
     if (thread.joinable()) thread.join();
   }
 
   ~Port() {
+    accepting.reset();
     hosts.Stop();
     graveyard.Close();
     disposal->Close();
@@ -227,52 +218,26 @@ class Listener::Port {
     }
   }
 
-  /// Takes all that wait, up to a bound and for a short turn, and closes those over their address's rate before
-  /// anything else is spent on them, so that a flood of connections keeps another host's waiting short and holds up
-  /// no other client: taking hundreds at once held the network thread for tens of milliseconds. Out of descriptors, it
-  /// cuts a connection of the address that holds most; after other failures the next tick tries again.
-  void AcceptNext() {
-    constexpr int mostAtOnce = 256;
-    accepting = true;
-    acceptor.async_wait(Acceptor::wait_read, [this](Failure failure) {
-      accepting = false;
-      if (failure) return;
-      const auto turnEnds = RealTime::now() + acceptingTurn;
-      for (int taken = 0; taken < mostAtOnce && RealTime::now() < turnEnds; ++taken) {
-        Tcp::endpoint remote;
-        socklen_t size = static_cast<socklen_t>(remote.capacity());
-        const int descriptor = accept4(acceptor.native_handle(), remote.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (descriptor >= 0) {
-          Admit(descriptor, remote, size);
-          continue;
-        }
-        const int error = errno;
-        if (error == EAGAIN || error == EWOULDBLOCK) break;
-        if (error == ECONNABORTED || ((error == EMFILE || error == ENFILE) && hosts.MakeRoom())) continue;
-        return;
-      }
-      AcceptNext();
-    });
+  /// On the accepting thread, which has counted the connection against its address's rate already.
+  void HandOver(Accepted accepted) {
+    asio::post(io, [this, accepted = std::move(accepted)]() mutable { Admit(std::move(accepted)); });
   }
 
-  void Admit(int descriptor, Tcp::endpoint& remote, socklen_t size) {
-    remote.resize(size);
-    std::string address = RemoteAddress(remote);
-    if (!hosts.MayConnect(address)) {
-      // Reset, so that no closed connection waits out its time on this side.
-      const linger reset{.l_onoff = 1, .l_linger = 0};
-      setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-      close(descriptor);
-      return;
-    }
+  /// Out of descriptors, a connection of the address that holds most is cut.
+  std::future<bool> MakeRoom() {
+    std::packaged_task<bool()> cut([this] { return hosts.MakeRoom(); });
+    auto made = cut.get_future();
+    asio::post(io, std::move(cut));
+    return made;
+  }
+
+  void Admit(Accepted accepted) {
     Socket socket(io);
     Failure failure;
-    socket.assign(remote.protocol(), descriptor, failure);
-    if (failure) {
-      close(descriptor);
-      return;
-    }
-    const auto line = graveyard.Keep(new Line(std::move(socket), std::move(address), hosts));
+    socket.assign(accepted.remote.protocol(), accepted.Descriptor(), failure);
+    if (failure) return;
+    accepted.Release();
+    const auto line = graveyard.Keep(new Line(std::move(socket), std::move(accepted.address), hosts));
     // The newest from an address over its budget goes at once.
     if (!line->Admitted()) return line->Cut();
     lines.push_back(line);
@@ -282,7 +247,6 @@ class Listener::Port {
   void Tick() {
     timer.expires_after(tickInterval);
     timer.async_wait([this](Failure) { Tick(); });
-    if (!accepting) AcceptNext();
     const net::Millis now = clock.Now();
     const auto realNow = RealTime::now();
     std::erase_if(lines, [&](const std::weak_ptr<Line>& weak) {
@@ -312,8 +276,9 @@ class Listener::Port {
   std::optional<FairQueue> parsers;
   std::vector<std::weak_ptr<Line>> lines;
   std::string url;
-  bool accepting = false;
   std::thread thread;
+  /// Last, as what it hands over uses all the above.
+  std::optional<Accepting> accepting;
 };
 
 Listener::Listener(const NetworkServerOptions& options, const net::Clock& clock)
