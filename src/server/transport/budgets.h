@@ -43,8 +43,10 @@ struct TransportBudgets {
   /// large messages from many hosts holds up neither the network thread nor another's large message for long.
   int parseThreads = 1;
   /// What is smaller is parsed at once, on the network thread, where handing it over would cost about as much; a
-  /// full chat line, and the game's larger notices, are parsed aside.
-  static constexpr std::size_t parsedAsideBytes = 4 * 1024;
+  /// chat line of more than a few words, and the game's larger writes and notices, are parsed aside. So what one
+  /// address has parsed on the network thread is at most this much for each of its messages a second: a crowd of
+  /// hosts saying lines just short of a larger bound took the network thread whole.
+  static constexpr std::size_t parsedAsideBytes = 1024;
   /// TLS handshakes whose signature waits or is being made; beyond it a new connection is closed at once. Eight
   /// players behind one address who reconnect together make 24, half of it. In all, the connections bound them: a total
   /// of its own would let a crowd of hosts lock out another's login, where the threads' turns keep it near.
