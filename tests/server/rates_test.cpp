@@ -274,6 +274,24 @@ TEST_P(TlsRates, AnAddressHasOnlyAFewHandshakesUnderWay) {
   EXPECT_FALSE(halfway[1].WasHungUpOn());
 }
 
+TEST_P(TlsRates, AHelloThatCameInPartsGoesOnAndOneLeftHalfwayGivesItsPlaceBack) {
+  options.budgets.handshakes = {.perAddress = 1};
+  StartServer();
+  const std::string hello = tools::ClientHello();
+  // Short of its record's header, then short of the record.
+  for (const std::size_t sent : {3, 10}) {
+    RawSocket halfway(url, attacker);
+    halfway.Write(hello.substr(0, sent));
+    halfway.EndWriting();
+    Until([&] { return halfway.WasHungUpOn(); });
+    RawSocket next(url, attacker);
+    next.Write(hello.substr(0, sent));
+    next.Write(hello.substr(sent));
+    Until([&] { return next.HasBytes(); });
+    EXPECT_FALSE(next.WasHungUpOn()) << sent;
+  }
+}
+
 TEST_P(TlsRates, AHandshakeAskedForAnotherKeyShareHoldsItsPlaceUntilItSigns) {
   constexpr std::size_t perAddress = 3;
   options.budgets.handshakes = {.perAddress = perAddress};

@@ -41,6 +41,8 @@ class RawSocket {
   RawSocket(const RawSocket&) = delete;
 
   void Write(const std::string& bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  /// Sends nothing more, while still reading.
+  void EndWriting() { shutdown(descriptor, SHUT_WR); }
 
   std::string ReadUpTo(const std::string& end) {
     std::string text;

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include "net/transport/socket_tls.h"
+
 namespace net::transport {
 
 namespace asio = boost::asio;
@@ -53,8 +55,9 @@ class Stream {
     tls->next_layer().async_handshake(role, std::move(done));
   }
 
-  /// Speaks TLS from here on, over a handshake that was made elsewhere on this socket; takes `handshaken`.
-  void Adopt(SSL* handshaken) { tls = std::make_unique<TlsLayer>(socket, handshaken); }
+  /// Speaks TLS from here on, straight over the socket, after a handshake that was made elsewhere on it; takes
+  /// `handshaken`.
+  void Adopt(SSL* handshaken) { adopted = std::make_unique<AdoptedLayer>(socket, handshaken); }
 
   /// Whatever is under way fails.
   void Abort() { beast::close_socket(socket); }
@@ -64,7 +67,10 @@ class Stream {
   void LimitReads(std::size_t bytes) { readsLeft = bytes; }
 
   /// Its TLS, given up for the caller to let go of where it likes, once nothing is under way; null when plain.
-  std::shared_ptr<void> TakeTls() { return std::shared_ptr<TlsLayer>(std::move(tls)); }
+  std::shared_ptr<void> TakeTls() {
+    if (adopted) return std::shared_ptr<AdoptedLayer>(std::move(adopted));
+    return std::shared_ptr<TlsLayer>(std::move(tls));
+  }
 
   executor_type get_executor() { return socket.get_executor(); }
   Socket& next_layer() { return socket; }
@@ -87,6 +93,7 @@ class Stream {
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
     if (tls) return tls->async_write_some(buffers, std::forward<Handler>(handler));
+    if (adopted) return adopted->async_write_some(buffers, std::forward<Handler>(handler));
     socket.async_write_some(buffers, std::forward<Handler>(handler));
   }
 
@@ -99,15 +106,18 @@ class Stream {
  private:
   /// Writes a sequence of buffers as one record, as TLS alone would make a record of each.
   using TlsLayer = beast::flat_stream<ssl::stream<Socket&>>;
+  using AdoptedLayer = beast::flat_stream<SocketTls>;
 
   template <class Buffers, class Handler>
   void ReadSome(const Buffers& buffers, Handler&& handler) {
     if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
+    if (adopted) return adopted->async_read_some(buffers, std::forward<Handler>(handler));
     socket.async_read_some(buffers, std::forward<Handler>(handler));
   }
 
   Socket socket;
   std::unique_ptr<TlsLayer> tls;
+  std::unique_ptr<AdoptedLayer> adopted;
   std::optional<std::size_t> readsLeft;
 };
 

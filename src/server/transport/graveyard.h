@@ -35,6 +35,9 @@ class Graveyard {
 
   /// How many go between two turns of the other work.
   static constexpr std::size_t slice = 64;
+  /// Once this many have ended, a few hundred connections with their sessions, and nothing more waits to, the memory
+  /// that is free goes back to the system.
+  static constexpr std::size_t crowd = 1024;
 
  private:
   struct Dead {
@@ -63,13 +66,17 @@ class Graveyard {
   void Sweep() {
     for (std::size_t ended = 0; ended < slice && !dead.empty(); ++ended) EndOne();
     sweeping = !dead.empty();
-    if (sweeping) net::transport::asio::post(io, [this] { Sweep(); });
+    if (sweeping) return net::transport::asio::post(io, [this] { Sweep(); });
+    if (endedSinceGivenBack < crowd) return;
+    endedSinceGivenBack = 0;
+    disposal->GiveBackFreeMemory();
   }
 
   void EndOne() {
     const Dead next = dead.front();
     dead.pop_front();
     next.end(next.object);
+    ++endedSinceGivenBack;
   }
 
   net::transport::asio::io_context& io;
@@ -77,6 +84,7 @@ class Graveyard {
   std::deque<Dead> dead;
   bool sweeping = false;
   bool closed = false;
+  std::size_t endedSinceGivenBack = 0;
 };
 
 }  // namespace server

@@ -1,5 +1,7 @@
 #include "server/transport/handshakes.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -20,6 +22,36 @@ bool HungUp(Socket& socket) {
   char byte = 0;
   const auto got = recv(socket.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
   return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+enum class FirstRecord { Whole, Waits, HungUp };
+
+/// Whether the handshake's first record has come whole. Until then its bytes wait in the kernel, which tells of them
+/// once all have come: a client that sends part of its hello, and then nothing, costs no buffer of the TLS library's.
+/// Whatever is not a record is left to the library to refuse.
+FirstRecord FirstRecordIn(Socket& socket, int& lowWater) {
+  constexpr int headerBytes = 5;
+  constexpr int largestRecord = headerBytes + 16 * 1024 + 256;
+  constexpr unsigned char handshakeRecord = 22;
+  const int descriptor = socket.native_handle();
+  unsigned char header[headerBytes]{};
+  const auto got = recv(descriptor, header, sizeof header, MSG_PEEK | MSG_DONTWAIT);
+  int needed = headerBytes;
+  if (got == headerBytes) needed += (header[3] << 8) | header[4];
+  int available = 0;
+  const bool whole = (got == headerBytes && (header[0] != handshakeRecord || needed > largestRecord)) ||
+                     ioctl(descriptor, FIONREAD, &available) != 0 || available >= needed;
+  const int wanted = whole ? 1 : needed;
+  if (wanted != lowWater) {
+    // Else the socket would tell of the part again at once.
+    if (setsockopt(descriptor, SOL_SOCKET, SO_RCVLOWAT, &wanted, sizeof wanted) != 0) return FirstRecord::Whole;
+    lowWater = wanted;
+  }
+  if (whole) return FirstRecord::Whole;
+  // A part that will never be whole.
+  pollfd polled{.fd = descriptor, .events = POLLRDHUP, .revents = 0};
+  const bool hungUp = poll(&polled, 1, 0) == 1 && (polled.revents & (POLLRDHUP | POLLERR | POLLHUP)) != 0;
+  return hungUp ? FirstRecord::HungUp : FirstRecord::Waits;
 }
 
 }  // namespace
@@ -50,6 +82,8 @@ struct Handshakes::Shake {
   std::shared_ptr<Disposal> disposal;
   /// Once it has signed with the key, on the handshake threads.
   bool keyUsed = false;
+  /// How many bytes must wait for the socket to tell of them.
+  int lowWater = 1;
 };
 
 namespace {
@@ -75,26 +109,37 @@ Handshakes::Handshakes(ssl::context& context, const TransportBudgets& budgets, c
       workers(budgets.handshakeThreads, niceness, std::move(watch)) {}
 
 void Handshakes::Begin(const std::shared_ptr<Line>& line, std::function<void(Failure)> done) {
-  Owned ssl(SSL_new(context.native_handle()), &SSL_free);
-  Socket& socket = line->stream.next_layer();
   Failure failure;
-  socket.non_blocking(true, failure);
-  if (!ssl || failure || SSL_set_fd(ssl.get(), socket.native_handle()) != 1) {
-    return done(failure ? failure : Failure(asio::error::no_memory));
-  }
+  line->stream.next_layer().non_blocking(true, failure);
+  if (failure) return done(failure);
   if (!signing->TryTake(line->Address(), "")) return done(asio::error::no_buffer_space);
-  SSL_set_accept_state(ssl.get());
-  auto shake = std::make_shared<Shake>(line, std::move(ssl), std::move(done), signing, disposal);
-  SSL_set_msg_callback(shake->ssl.get(), &NoteSignature);
-  SSL_set_msg_callback_arg(shake->ssl.get(), &shake->keyUsed);
-  Await(std::move(shake), Socket::wait_read);
+  // Its TLS is made once bytes come, so that a connection that sends nothing costs none.
+  Await(std::make_shared<Shake>(line, Owned(nullptr, &SSL_free), std::move(done), signing, disposal),
+        Socket::wait_read);
+}
+
+bool Handshakes::Made(Shake& shake) {
+  shake.ssl.reset(SSL_new(context.native_handle()));
+  if (!shake.ssl || SSL_set_fd(shake.ssl.get(), shake.line->stream.next_layer().native_handle()) != 1) return false;
+  SSL_set_accept_state(shake.ssl.get());
+  // The buffers of its records go once empty, here as after the handshake: an idle connection then costs a few KB.
+  SSL_set_mode(shake.ssl.get(), SSL_MODE_RELEASE_BUFFERS);
+  SSL_set_msg_callback(shake.ssl.get(), &NoteSignature);
+  SSL_set_msg_callback_arg(shake.ssl.get(), &shake.keyUsed);
+  return true;
 }
 
 void Handshakes::Await(std::shared_ptr<Shake> shake, Socket::wait_type what) {
   Socket& socket = shake->line->stream.next_layer();
   socket.async_wait(what, [this, shake = std::move(shake), what](Failure failure) mutable {
-    if (!failure && what == Socket::wait_read && HungUp(shake->line->stream.next_layer())) failure = asio::error::eof;
+    Socket& socket = shake->line->stream.next_layer();
+    if (!failure && what == Socket::wait_read && HungUp(socket)) failure = asio::error::eof;
     if (failure) return shake->done(failure);
+    if (!shake->ssl) {
+      const FirstRecord first = FirstRecordIn(socket, shake->lowWater);
+      if (first == FirstRecord::HungUp) return shake->done(asio::error::eof);
+      if (first == FirstRecord::Waits) return Await(std::move(shake), Socket::wait_read);
+    }
     Step(std::move(shake));
   });
 }
@@ -106,7 +151,7 @@ void Handshakes::Step(std::shared_ptr<Shake> shake) {
   workers.Post(line.Address(), !signs, [this, shake = std::move(shake)]() mutable {
     int result = 0;
     int error = SSL_ERROR_SSL;
-    if (!stopping) {
+    if (!stopping && (shake->ssl || Made(*shake))) {
       result = SSL_do_handshake(shake->ssl.get());
       error = SSL_get_error(shake->ssl.get(), result);
       ERR_clear_error();

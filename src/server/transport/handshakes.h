@@ -35,6 +35,8 @@ class Handshakes {
   void Await(std::shared_ptr<Shake> shake, net::transport::Socket::wait_type what);
   void Step(std::shared_ptr<Shake> shake);
   void Stepped(std::shared_ptr<Shake> shake, int result, int error, bool signedYet);
+  /// Its TLS, on the handshake threads.
+  bool Made(Shake& shake);
 
   net::transport::ssl::context& context;
   const std::shared_ptr<Budget> signing;
