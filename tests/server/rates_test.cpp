@@ -112,11 +112,11 @@ TEST_P(Rates, ConnectionsBeyondAnAddressRateAreResetWhileTheNetworkThreadIsHeld)
     return gate->reached;
   });
 
-  // Within the burst, the rest wait for the network thread; beyond it, they are reset all the same.
+  // Within the burst, two more wait for the network thread; beyond it, the others are reset all the same.
   for (std::size_t i = 2; i < burst + 3; ++i) flood.emplace_back(url, attacker);
   Until([&] { return std::ranges::count_if(flood, &RawSocket::WasHungUpOn) == 3; });
-  EXPECT_EQ(std::ranges::count_if(std::views::take(flood, burst), &RawSocket::WasHungUpOn), 0)
-      << "those within the burst wait for the network thread";
+  EXPECT_EQ(std::ranges::count_if(std::views::take(flood, 2), &RawSocket::WasHungUpOn), 0)
+      << "neither the admitted connection nor the one that holds the network thread was touched";
 }
 
 TEST_P(Rates, AnAddressThatSendsTooManyBytesIsReadMoreSlowly) {

@@ -18,6 +18,10 @@ namespace {
 namespace asio = boost::asio;
 using Tcp = asio::ip::tcp;
 
+/// Connecting costs a client about what taking and resetting the connection costs the server, so that a few hosts
+/// outran one thread: the kernel's queue filled, and an honest newcomer waited behind four thousand connections or was
+/// dropped.
+constexpr int threadCount = 2;
 /// After a failure other than a lack of descriptors that a cut can make up for, such as a lack of memory.
 constexpr int retryMilliseconds = 100;
 /// How often a wait for the network thread looks whether accepting stops.
@@ -49,16 +53,18 @@ Accepting::Accepting(int listening, Hosts& hosts, Admit admit, MakeRoom makeRoom
       admit(std::move(admit)),
       makeRoom(std::move(makeRoom)),
       wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-  if (wake < 0) throw std::runtime_error("cannot make an event for the accepting thread");
-  thread = std::thread([this] { Run(); });
+  if (wake < 0) throw std::runtime_error("cannot make an event for the accepting threads");
+  for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { Run(); });
 }
 
 void Accepting::Stop() {
-  if (!thread.joinable()) return;
+  if (threads.empty()) return;
   stopping = true;
+  // Stays readable, so that it wakes them all.
   const std::uint64_t one = 1;
   [[maybe_unused]] const auto written = write(wake, &one, sizeof one);
-  thread.join();
+  for (auto& thread : threads) thread.join();
+  threads.clear();
   close(wake);
 }
 

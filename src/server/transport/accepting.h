@@ -1,7 +1,7 @@
-// Takes the connections that wait on the port, on a thread that does nothing else, so that the kernel's queue of them
-// empties as fast as one core can whatever the network thread is doing: once that queue is full, the kernel drops
-// newcomers, honest ones among them, who try again only a second later. A connection beyond its address's rate is
-// reset here, before anything else is spent on it; the others go on to the network thread.
+// Takes the connections that wait on the port, on two threads that do nothing else, so that the kernel's queue of them
+// stays short whatever the network thread is doing: once that queue is full, the kernel drops newcomers, honest ones
+// among them, who try again only a second later. A connection beyond its address's rate is reset here, before
+// anything else is spent on it; the others go on to the network thread.
 #pragma once
 
 #include <atomic>
@@ -10,6 +10,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/transport/hosts.h"
 
@@ -37,7 +38,7 @@ class Accepted {
 
 class Accepting {
  public:
-  /// Called on the accepting thread. `admit` hands a connection within its rate over to the network thread.
+  /// Called on the accepting threads. `admit` hands a connection within its rate over to the network thread.
   using Admit = std::function<void(Accepted)>;
   /// Has the network thread cut a connection of the address that holds most, for when the process is out of
   /// descriptors; the answer says whether there was one.
@@ -63,11 +64,11 @@ class Accepting {
   Hosts& hosts;
   const Admit admit;
   const MakeRoom makeRoom;
-  /// Wakes the thread to stop.
+  /// Wakes the threads to stop.
   const int wake;
   std::atomic<bool> stopping = false;
   /// Last, as it uses all the above.
-  std::thread thread;
+  std::vector<std::thread> threads;
 };
 
 }  // namespace server

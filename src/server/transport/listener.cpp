@@ -174,7 +174,7 @@ class Listener::Port {
       throw std::runtime_error(fmt::format("cannot listen on {}: {}", options.listen, error.code().message()));
     }
     KeepFromChildren(acceptor.native_handle());
-    // The accepting thread takes what waits until nothing does.
+    // The accepting threads take what waits until nothing does.
     acceptor.non_blocking(true);
     address->port = acceptor.local_endpoint().port();
     url = (tls ? "https://" : "http://") + address->Text();
@@ -218,7 +218,7 @@ class Listener::Port {
     }
   }
 
-  /// On the accepting thread, which has counted the connection against its address's rate already.
+  /// On an accepting thread, which has counted the connection against its address's rate already.
   void HandOver(Accepted accepted) {
     asio::post(io, [this, accepted = std::move(accepted)]() mutable { Admit(std::move(accepted)); });
   }
