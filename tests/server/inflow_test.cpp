@@ -73,7 +73,8 @@ TEST(Rebuffs, TheThirdRefusalWithinASecondIsOneTooManyAndCountingThenStartsAnew)
 }
 
 // A sender refused once because others filled its receiver goes on reading, so that it is not held for what they sent;
-// one that sends to that receiver again and again rests, as does a sender over its own share at once.
+// one that sends to that receiver again and again rests, unless it wrote to its whole room, and a sender over its own
+// share rests at once.
 TEST(Outflow, ASenderRefusedAgainAndAgainForAFullReceiverRestsAndOnceDoesNot) {
   struct Listener final : Peer {
     void Send(const Message&) override {}
@@ -88,9 +89,9 @@ TEST(Outflow, ASenderRefusedAgainAndAgainForAFullReceiverRestsAndOnceDoesNot) {
   // A crowd, each sending once, takes the receiver's burst and another below nothing.
   for (int sender = 0; sender < 33; ++sender) receiver.inflow.Spend(rates, fmt::format("crowd{}", sender), 10, {});
   Peer* const receivers[] = {&receiver};
-  const auto refused = [&](const Visitor& sender) {
+  const auto refused = [&](const Visitor& sender, Outflow::Aim aim = Outflow::Aim::Chosen) {
     try {
-      outflow.RequireShares(sender, 10, receivers);
+      outflow.RequireShares(sender, 10, receivers, aim);
     } catch (const Refusal& refusal) {
       return refusal.error.code == ErrorCode::OverBudget;
     }
@@ -104,6 +105,12 @@ TEST(Outflow, ASenderRefusedAgainAndAgainForAFullReceiverRestsAndOnceDoesNot) {
     EXPECT_TRUE(refused(friendly));
     EXPECT_EQ(quiet->rests, rested);
   }
+
+  // A member that writes to its whole room is held by none of its members, however often one of them refuses it.
+  auto master = std::make_shared<Listener>();
+  const Visitor roomWide{.peer = master, .address = "127.0.0.4", .account = {.id = "master"}};
+  for (int again = 0; again < 7; ++again) EXPECT_TRUE(refused(roomWide, Outflow::Aim::All));
+  EXPECT_EQ(master->rests, 0);
 
   // Once the receiver has room again, a copy that goes forgets the refusal before it.
   receiver.inflow = {};

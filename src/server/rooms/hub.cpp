@@ -133,9 +133,9 @@ void Hub::Say(const Visitor& sender, const wire::Json& message) {
   Message said;
   try {
     sent.Require(sender);
-    sent.RequireShares(sender, text.size(), receivers);
+    sent.RequireShares(sender, text.size(), receivers, Outflow::Aim::Chosen);
     said = Encode({{"op", "said"}, {"sender", sender.account.id}, {"receiver", receiver}, {"text", text}});
-    sent.RequireShares(sender, said->size(), receivers);
+    sent.RequireShares(sender, said->size(), receivers, Outflow::Aim::Chosen);
   } catch (const Refusal&) {
     return;
   }

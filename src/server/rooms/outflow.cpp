@@ -34,14 +34,15 @@ void Outflow::Require(const Visitor& sender) try {
   throw;
 }
 
-void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers) {
+void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers, Aim aim) {
   const net::Millis now = clock.Now();
+  const auto again = [&] { return aim == Aim::Chosen && sender.peer->rebuffs.Again(now); };
   for (Peer* receiver : receivers) {
     if (!receiver->Reads()) continue;
     if (receiver->Relayed(sender.account.id) + bytes > backlogShare ||
         receiver->Relayed() + bytes > net::wire::maxBacklogBytes) {
       shareRefusals.Note(sender.address);
-      if (sender.peer->rebuffs.Again(now)) sender.peer->Rest();
+      if (again()) sender.peer->Rest();
       Refuse(ErrorCode::OverBudget, "A player here is not keeping up. Try again soon");
     }
     // What comes back to the sender's own channel is its own to bear.
@@ -49,7 +50,7 @@ void Outflow::RequireShares(const Visitor& sender, std::size_t bytes, std::span<
     const Inflow::Verdict verdict = receiver->inflow.Takes(received, sender.account.id, now);
     if (verdict == Inflow::Verdict::Takes) continue;
     inflowRefusals.Note(sender.address);
-    if (verdict == Inflow::Verdict::SenderOverShare || sender.peer->rebuffs.Again(now)) sender.peer->Rest();
+    if (verdict == Inflow::Verdict::SenderOverShare || again()) sender.peer->Rest();
     Refuse(ErrorCode::OverBudget, "A player here is sent too much. Try again soon");
   }
 }

@@ -19,11 +19,13 @@ class Outflow {
 
   /// Throws a `Refusal` when the sender has spent its allowance, and lets its channel rest.
   void Require(const Visitor& sender);
+  /// Whom a message goes to: all of a room, or receivers that the sender chose, such as the account it chats with.
+  enum class Aim { All, Chosen };
   /// After `Require`, throws when a receiver that reads could not take `bytes` more within the sender's share, or has
   /// been sent its allowance lately. A sender over its share of that rests too; one refused as others sent too much
-  /// does not,
-  /// unless it has been refused for its receivers again and again.
-  void RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers);
+  /// does not, unless it is refused again and again for receivers that it chose: a member that writes to its whole
+  /// room goes on reading whatever others make of one of its members.
+  void RequireShares(const Visitor& sender, std::size_t bytes, std::span<Peer* const> receivers, Aim aim);
   /// Charges the sender for every copy, whether or not it was required first: a departure, say, goes out all the
   /// same.
   void Send(const Visitor& sender, const Message& message, std::span<Peer* const> receivers);

@@ -178,7 +178,7 @@ void Room::WriteAndAnnounce(const Visitor& writer, int number, const net::Proper
   ledger.sent.Require(writer);  // Before the notice is built, which costs as much as it holds.
   const Message notice = Encode({{"op", "written"}, {"values", values}, {"writer", number}, {"started", started}});
   const std::vector<Peer*> receivers = Receivers();
-  ledger.sent.RequireShares(writer, notice->size(), receivers);
+  ledger.sent.RequireShares(writer, notice->size(), receivers, Outflow::Aim::All);
   Store(values, writer);
   ledger.sent.Send(writer, notice, receivers);
 }
@@ -209,7 +209,8 @@ void Room::Raise(const Visitor& sender, net::RoomEvent event, const std::vector<
   ledger.sent.Require(sender);
   const Message message = Encode({{"op", "event"}, {"event", event}});
   const std::vector<Peer*> chosen = Receivers(receivers);
-  ledger.sent.RequireShares(sender, message->size(), chosen);
+  ledger.sent.RequireShares(sender, message->size(), chosen,
+                            receivers.empty() ? Outflow::Aim::All : Outflow::Aim::Chosen);
   ledger.sent.Send(sender, message, chosen);
 }
 
