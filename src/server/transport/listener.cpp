@@ -1,7 +1,9 @@
 #include "server/transport/listener.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -159,6 +161,23 @@ std::optional<ssl::context> ServingContext(const NetworkServerOptions& options) 
   return context;
 }
 
+/// TLS speaks straight on the sockets, where a write to a peer that has gone raises SIGPIPE, which ends a process that
+/// does not ignore it. The threads made while this lives keep the signal blocked, so that such a write fails instead.
+class PipeSignalBlocked {
+ public:
+  PipeSignalBlocked() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+  }
+  ~PipeSignalBlocked() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+  PipeSignalBlocked(const PipeSignalBlocked&) = delete;
+
+ private:
+  sigset_t before;
+};
+
 }  // namespace
 
 class Listener::Port {
@@ -181,6 +200,7 @@ class Listener::Port {
   }
 
   void Start(Backend& backend, Hub& hub) {
+    const PipeSignalBlocked inTheThreadsMadeHere;
     if (tls) handshakes.emplace(*tls, options.budgets, clock, options.log, options.watchHandshakes, disposal);
     parsers.emplace(options.budgets.parseThreads, belowTheNetworkThread, options.watchParsing);
     services.emplace(backend, hub, clock, options.log, options.silenceLimit * patienceInSilenceLimits, options.budgets,
