@@ -55,6 +55,8 @@ class SocketTls {
         [this, bytes, size, reading, started = false](auto& self, Failure failure = {}) mutable {
           if (!std::exchange(started, true)) return boost::asio::post(socket.get_executor(), std::move(self));
           if (failure) return self.complete(failure, 0);
+          // The library knows the descriptor by its number, which a socket closed meanwhile may have given to another.
+          if (!socket.is_open()) return self.complete(boost::asio::error::bad_descriptor, 0);
           if (size == 0) return self.complete({}, 0);
           ERR_clear_error();
           errno = 0;
