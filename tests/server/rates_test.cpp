@@ -76,6 +76,8 @@ TEST_P(Rates, ConnectionsBeyondAnAddressRateAreResetWhileTheNetworkThreadIsHeld)
   constexpr std::size_t burst = TransportBudgets::connectionBurstSeconds;
   options.budgets.newConnections = {.perAddress = 1};
   options.budgets.connections = {.perAddress = 1};
+  // As the server has them, whichever takes which connection.
+  options.budgets.acceptingThreads = TransportBudgets{}.acceptingThreads;
   // The network thread stops where it logs that the address holds its connections already.
   struct Gate {
     std::mutex mutex;
@@ -178,21 +180,49 @@ TEST_P(Rates, ALargeMessageIsParsedAsideWhileOthersAreServedAndKeepsItsPlaceInIt
   EXPECT_THAT(gate->Started(), ElementsAre(attacker)) << "the small one is parsed at once";
 }
 
-/// A TLS client over memory whose first hello brings a key share that the server does not take, so that it is asked
-/// for another.
-class RetriedHello {
+/// A TLS client over memory, so that a test sends its records as it likes. A first hello with a key share that the
+/// server does not take has it asked for another.
+class MemoryTlsClient {
  public:
-  RetriedHello() {
-    SSL_set1_groups_list(ssl.get(), "P-384:X25519");
+  static constexpr char sharesRefused[] = "P-384:X25519";
+
+  explicit MemoryTlsClient(const char* groups = nullptr) {
+    if (groups) SSL_set1_groups_list(ssl.get(), groups);
+    SSL_set_verify(ssl.get(), SSL_VERIFY_NONE, nullptr);
     SSL_set_bio(ssl.get(), received, sent);
     SSL_set_connect_state(ssl.get());
   }
 
   /// What it sends next, after what the server sent.
   std::string Answer(const std::string& told = "") {
-    BIO_write(received, told.data(), static_cast<int>(told.size()));
+    Take(told);
     SSL_do_handshake(ssl.get());
     ERR_clear_error();
+    return Sent();
+  }
+
+  bool Shaken() const { return SSL_is_init_finished(ssl.get()) == 1; }
+
+  /// What carries `text` once the handshake is done.
+  std::string Seal(const std::string& text) {
+    SSL_write(ssl.get(), text.data(), static_cast<int>(text.size()));
+    return Sent();
+  }
+
+  /// What the records that came carry.
+  std::string Open(const std::string& told) {
+    Take(told);
+    std::string text;
+    char chunk[4096];
+    for (int got = 0; (got = SSL_read(ssl.get(), chunk, sizeof chunk)) > 0;) text.append(chunk, got);
+    ERR_clear_error();
+    return text;
+  }
+
+ private:
+  void Take(const std::string& told) { BIO_write(received, told.data(), static_cast<int>(told.size())); }
+
+  std::string Sent() {
     char* bytes = nullptr;
     const long size = BIO_get_mem_data(sent, &bytes);
     std::string answer(bytes, static_cast<std::size_t>(size));
@@ -200,7 +230,6 @@ class RetriedHello {
     return answer;
   }
 
- private:
   std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_client_method()), &SSL_CTX_free};
   std::unique_ptr<SSL, decltype(&SSL_free)> ssl{SSL_new(context.get()), &SSL_free};
   BIO* received = BIO_new(BIO_s_mem());
@@ -274,6 +303,8 @@ TEST_P(TlsRates, AnAddressHasOnlyAFewHandshakesUnderWay) {
   EXPECT_FALSE(halfway[1].WasHungUpOn());
 }
 
+// A hello in parts is looked at before it is whole; the handshake and the request after it then go on all the same,
+// whatever the records after the first may weigh.
 TEST_P(TlsRates, AHelloThatCameInPartsGoesOnAndOneLeftHalfwayGivesItsPlaceBack) {
   options.budgets.handshakes = {.perAddress = 1};
   StartServer();
@@ -284,11 +315,26 @@ TEST_P(TlsRates, AHelloThatCameInPartsGoesOnAndOneLeftHalfwayGivesItsPlaceBack) 
     halfway.Write(hello.substr(0, sent));
     halfway.EndWriting();
     Until([&] { return halfway.WasHungUpOn(); });
+
+    MemoryTlsClient client;
+    const std::string first = client.Answer();
     RawSocket next(url, attacker);
-    next.Write(hello.substr(0, sent));
-    next.Write(hello.substr(sent));
-    Until([&] { return next.HasBytes(); });
-    EXPECT_FALSE(next.WasHungUpOn()) << sent;
+    next.Write(first.substr(0, sent));
+    // Once another's request is answered, the network thread has looked at the part.
+    EXPECT_TRUE(Ask<net::Login>(Stranger().backend, &Api::Register));
+    next.Write(first.substr(sent));
+    while (!client.Shaken()) {
+      Until([&] { return next.HasBytes() || next.WasHungUpOn(); });
+      ASSERT_FALSE(next.WasHungUpOn()) << sent;
+      next.Write(client.Answer(next.ReadAvailable()));
+    }
+    next.Write(client.Seal("POST /api/v1/register HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}"));
+    std::string answer;
+    Until([&] {
+      if (next.HasBytes()) answer += client.Open(next.ReadAvailable());
+      return answer.find("ticket") != answer.npos || next.WasHungUpOn();
+    });
+    EXPECT_THAT(answer, HasSubstr("200 OK")) << sent;
   }
 }
 
@@ -296,9 +342,10 @@ TEST_P(TlsRates, AHandshakeAskedForAnotherKeyShareHoldsItsPlaceUntilItSigns) {
   constexpr std::size_t perAddress = 3;
   options.budgets.handshakes = {.perAddress = perAddress};
   StartServer();
-  std::deque<RetriedHello> clients(perAddress);
+  std::deque<MemoryTlsClient> clients;
+  for (std::size_t i = 0; i < perAddress; ++i) clients.emplace_back(MemoryTlsClient::sharesRefused);
   Sockets retried;
-  for (RetriedHello& client : clients) retried.emplace_back(url, attacker).Write(client.Answer());
+  for (MemoryTlsClient& client : clients) retried.emplace_back(url, attacker).Write(client.Answer());
   std::vector<std::string> asked;
   for (RawSocket& socket : retried) {
     Until([&] { return socket.HasBytes(); });

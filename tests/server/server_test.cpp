@@ -129,6 +129,8 @@ ServerTest::ServerTest() : options{.dataFolder = folder.Path(), .cosmeticsFile =
   };
   // Time stands still, so that no rate would grow again: a test that is about one sets it.
   options.budgets.newConnections = options.budgets.receivedBytes = options.budgets.messages = {};
+  // So that connections reach the network thread in the order they were made.
+  options.budgets.acceptingThreads = 1;
   if (GetParam() == Way::Tls) {
     const auto certificate = MakeCertificate(folder.Path(), "IP:127.0.0.1");
     options.certificateFile = certificate.file;

@@ -18,10 +18,6 @@ namespace {
 namespace asio = boost::asio;
 using Tcp = asio::ip::tcp;
 
-/// Connecting costs a client about what taking and resetting the connection costs the server, so that a few hosts
-/// outran one thread: the kernel's queue filled, and an honest newcomer waited behind four thousand connections or was
-/// dropped.
-constexpr int threadCount = 2;
 /// After a failure other than a lack of descriptors that a cut can make up for, such as a lack of memory.
 constexpr int retryMilliseconds = 100;
 /// How often a wait for the network thread looks whether accepting stops.
@@ -47,7 +43,7 @@ Accepted::~Accepted() {
   if (descriptor >= 0) close(descriptor);
 }
 
-Accepting::Accepting(int listening, Hosts& hosts, Admit admit, MakeRoom makeRoom)
+Accepting::Accepting(int listening, int threadCount, Hosts& hosts, Admit admit, MakeRoom makeRoom)
     : listening(listening),
       hosts(hosts),
       admit(std::move(admit)),

@@ -1,4 +1,4 @@
-// Takes the connections that wait on the port, on two threads that do nothing else, so that the kernel's queue of them
+// Takes the connections that wait on the port, on threads that do nothing else, so that the kernel's queue of them
 // stays short whatever the network thread is doing: once that queue is full, the kernel drops newcomers, honest ones
 // among them, who try again only a second later. A connection beyond its address's rate is reset here, before
 // anything else is spent on it; the others go on to the network thread.
@@ -44,8 +44,8 @@ class Accepting {
   /// descriptors; the answer says whether there was one.
   using MakeRoom = std::function<std::future<bool>()>;
 
-  /// Takes from `listening`, a non-blocking listening socket, from here until `Stop`.
-  Accepting(int listening, Hosts& hosts, Admit admit, MakeRoom makeRoom);
+  /// Takes from `listening`, a non-blocking listening socket, on `threadCount` threads from here until `Stop`.
+  Accepting(int listening, int threadCount, Hosts& hosts, Admit admit, MakeRoom makeRoom);
   ~Accepting() { Stop(); }
   Accepting(const Accepting&) = delete;
 

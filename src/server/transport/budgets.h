@@ -37,6 +37,11 @@ struct TransportBudgets {
   static constexpr int connectionBurstSeconds = 4;
   static constexpr int receivedBurstSeconds = 4;
   static constexpr int messageBurstSeconds = 2;
+  /// Threads that take the connections waiting on the port. Connecting costs a client about what taking and resetting
+  /// the connection costs the server, so a few hosts outran one thread: the kernel's queue filled, and an honest
+  /// newcomer waited behind four thousand connections or was dropped. With more than one, connections that come
+  /// together may reach the network thread in another order.
+  int acceptingThreads = 2;
   /// Threads for the steps of TLS handshakes, each of which may sign with the key. They take the addresses in turn.
   int handshakeThreads = 2;
   /// Threads that parse the channel messages over `parsedAsideBytes`, which take the addresses in turn; so a stream of

@@ -207,8 +207,8 @@ class Listener::Port {
                      handshakes ? &*handshakes : nullptr, *parsers);
     Tick();
     thread = std::thread([this] { Run(); });
-    accepting.emplace(acceptor.native_handle(), hosts, std::bind_front(&Port::HandOver, this),
-                      std::bind_front(&Port::MakeRoom, this));
+    accepting.emplace(acceptor.native_handle(), options.budgets.acceptingThreads, hosts,
+                      std::bind_front(&Port::HandOver, this), std::bind_front(&Port::MakeRoom, this));
   }
 
   void Stop() {
