@@ -59,7 +59,8 @@ class RawSocket {
 
   /// One binary frame of under 126 bytes, with a mask of zeros.
   void WriteMessage(const std::string& text) {
-    Write(std::string{'\x82', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    std::string frame{'\x82', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0};
+    Write(frame.append(text));
   }
 
   /// The start of a binary frame of under 64 KB, with a mask of zeros.
